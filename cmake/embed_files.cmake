@@ -1,0 +1,18 @@
+# Script mode: writes OUT, a source defining
+#   std::span<const hv::EmbeddedFile> NAMESPACE::FUNCTION()
+# with the name (file name only) and exact bytes of every file in FILES.
+string(REPLACE "|" ";" FILES "${FILES}")
+set(body "")
+set(table "")
+set(index 0)
+foreach(path IN LISTS FILES)
+  get_filename_component(name ${path} NAME)
+  file(READ ${path} hex HEX)
+  file(SIZE ${path} size)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," bytes "${hex}")
+  string(APPEND body "const char file_${index}[] = {${bytes} 0};\n")
+  string(APPEND table "  {\"${name}\", std::string_view(file_${index}, ${size})},\n")
+  math(EXPR index "${index} + 1")
+endforeach()
+file(WRITE ${OUT}.tmp "// Generated at build time; do not edit.\n#include \"embedded_file.hpp\"\n\nnamespace ${NAMESPACE} {\nnamespace {\n${body}\nconst hv::EmbeddedFile files[] = {\n${table}  {\"\", std::string_view()},\n};\n}  // namespace\n\nstd::span<const hv::EmbeddedFile> ${FUNCTION}() {\n  return std::span<const hv::EmbeddedFile>(files, ${index});\n}\n}  // namespace ${NAMESPACE}\n")
+file(RENAME ${OUT}.tmp ${OUT})
