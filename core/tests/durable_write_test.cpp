@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <stdlib.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +15,7 @@
 
 #include "save/durable_write.hpp"
 #include "save/sav_container.hpp"
+#include "temp_folder.hpp"
 
 namespace {
 
@@ -25,23 +25,6 @@ using hv::save::ByteView;
 using hv::save::FileHandle;
 using hv::save::IoError;
 using hv::Status;
-
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "halvorsund-durable-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 std::string read_text(const fs::path& file) {
   auto bytes = hv::save::read_file_bytes(file);
