@@ -248,44 +248,51 @@ bool is_generation(const std::string& text) {
   return text == generation_text(round, generation);
 }
 
-[[noreturn]] void write_generations_until_killed(const fs::path& target, int round) {
+// Writes generation after generation of one round, telling the parent through
+// the pipe after each finished write.
+[[noreturn]] void write_generations_until_killed(const fs::path& target, int round, int done_pipe) {
   ::prctl(PR_SET_PDEATHSIG, SIGKILL);
   for (unsigned generation = 1;; ++generation) {
     if (!hv::save::write_file_durably(target, hv::save::seal_sav(generation_text(round, generation)))) _exit(3);
+    if (::write(done_pipe, "w", 1) != 1) _exit(4);
   }
 }
 
 // A process killed at any moment of a write leaves a target that opens and
-// holds one complete save.
+// holds one complete save. Each kill comes at a random moment after the
+// round's first write, so the target must hold a save of this round.
 TEST(DurableWrite, SurvivesAWriterKilledAtRandomMoments) {
   TempFolder folder;
   const fs::path target = folder.path() / "chapter1.sav";
   ASSERT_TRUE(hv::save::write_file_durably(target, hv::save::seal_sav(generation_text(0, 0))));
   std::mt19937 random(20240611);
   std::uniform_int_distribution<int> delay_us(0, 12000);
-  constexpr int rounds = 300;
-  int rounds_that_wrote = 0;
-  std::string last = generation_text(0, 0);
-  for (int round = 1; round <= rounds; ++round) {
+  for (int round = 1; round <= 300; ++round) {
+    int done[2];
+    ASSERT_EQ(::pipe(done), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
-    if (child == 0) write_generations_until_killed(target, round);
+    if (child == 0) {
+      ::close(done[0]);
+      write_generations_until_killed(target, round, done[1]);
+    }
+    ::close(done[1]);
+    char first_write = 0;
+    const bool wrote = ::read(done[0], &first_write, 1) == 1;
     ::usleep(static_cast<useconds_t>(delay_us(random)));
     ::kill(child, SIGKILL);
+    ::close(done[0]);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself in round " << round;
+    ASSERT_TRUE(wrote && WIFSIGNALED(status)) << "the writer failed in round " << round;
 
     const auto file = hv::save::read_file_bytes(target);
     ASSERT_TRUE(file.ok()) << "round " << round << ": " << file.error().text;
     auto opened = hv::save::open_sav(file.value());
     ASSERT_TRUE(opened.ok()) << "round " << round << ": " << hv::save::sav_refusal_name(opened.error());
     ASSERT_TRUE(is_generation(opened.value())) << "round " << round;
-    if (opened.value() != last) ++rounds_that_wrote;
-    last = opened.value();
+    EXPECT_EQ(std::stoi(opened.value()), round) << "an older save came back";
   }
-  // Most kills must land after at least one finished write, or the test proved little.
-  EXPECT_GT(rounds_that_wrote, rounds / 2);
 }
 
 }  // namespace
