@@ -77,8 +77,7 @@ const RecordTable<save::Campaign>& RecordSchema<save::Campaign>::table() {
   static const RecordTable<Campaign> table{
       "Campaign",
       {
-          Field<Campaign>{"version", [](json::Reader& r, Campaign& c) { c.version = save::read_stored_uint(r); },
-                          [](json::Writer& w, const Campaign& c) { w.unsigned_integer(c.version); }, false, true},
+          save::stored_uint_field<&Campaign::version>("version", true),
           defaulted<&Campaign::completed>("completed"),
           Field<Campaign>{"endings", save::read_endings,
                           [](json::Writer& w, const Campaign& c) {

@@ -63,8 +63,7 @@ const RecordTable<save::SaveGame>& RecordSchema<save::SaveGame>::table() {
   static const RecordTable<SaveGame> table{
       "SaveGame",
       {
-          Field<SaveGame>{"version", [](json::Reader& r, SaveGame& s) { s.version = save::read_stored_uint(r); },
-                          [](json::Writer& w, const SaveGame& s) { w.unsigned_integer(s.version); }, false, true},
+          save::stored_uint_field<&SaveGame::version>("version", true),
           field<&SaveGame::chapter>("chapter"),
           Field<SaveGame>{"language", [](json::Reader& r, SaveGame& s) { s.language = save::read_language(r); },
                           [](json::Writer& w, const SaveGame& s) { w.string(save::stored_language_code(s.language)); },
@@ -72,8 +71,7 @@ const RecordTable<save::SaveGame>& RecordSchema<save::SaveGame>::table() {
           field<&SaveGame::commands>("commands"),
           field<&SaveGame::marks>("marks"),
           field<&SaveGame::hints>("hints"),
-          Field<SaveGame>{"clock", [](json::Reader& r, SaveGame& s) { s.clock = save::read_stored_uint(r); },
-                          [](json::Writer& w, const SaveGame& s) { w.unsigned_integer(s.clock); }, true, false},
+          save::stored_uint_field<&SaveGame::clock>("clock", false),
           field<&SaveGame::saved_at>("savedAt"),
       }};
   return table;

@@ -55,6 +55,15 @@ std::string save_text(const SaveGame& save);
 std::uint64_t read_stored_uint(json::Reader& reader);
 std::string_view stored_language_code(story::Language language);
 
+// A record field holding an unsigned 64-bit integer (versions, clocks).
+// `defaulted`: an absent key keeps the member's initial value.
+template <auto Member>
+auto stored_uint_field(std::string_view key, bool defaulted) {
+  using C = decltype(story::detail::class_of(Member));
+  return story::Field<C>{key, [](json::Reader& r, C& c) { c.*Member = read_stored_uint(r); },
+                         [](json::Writer& w, const C& c) { w.unsigned_integer(c.*Member); }, !defaulted, defaulted};
+}
+
 }  // namespace hv::save
 
 namespace hv::story {
