@@ -170,3 +170,18 @@ TEST(ChapterLegacy, InheritedMarks) {
 }
 
 }  // namespace
+
+#include "save/progress_text.hpp"
+
+namespace {
+
+TEST(ProgressText, EndingsMeterAndStatusGlyphs) {
+  EXPECT_EQ(hv::save::endings_meter(2, 4), "◆ ◆ ◇ ◇");
+  EXPECT_EQ(hv::save::endings_meter(6, 4), "◆ ◆ ◆ ◆");
+  EXPECT_EQ(hv::save::endings_meter(0, 0), "");
+  EXPECT_TRUE(hv::save::contains_glyph("saved · 2 days ago"));
+  EXPECT_TRUE(hv::save::contains_glyph("■"));
+  EXPECT_FALSE(hv::save::contains_glyph("saved - 2 days ago"));
+}
+
+}  // namespace
