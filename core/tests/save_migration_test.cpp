@@ -24,12 +24,14 @@ TEST(SaveMigration, OldJsonSavesAreSealedAndKeptAsBackups) {
   put_file(dir / "chapter2.json", chapter2);
   put_file(dir / "campaign.json", campaign);
   put_file(dir / "chapter3.json", "{not json");
+  put_file(dir / "chapter4.json", save_json("../outside"));
   put_file(dir / "settings.json", chapter1);  // not a chapter: no slot is made from its name
   put_file(dir / "chapter1.1.bak", "an older backup");
   LogLines log;
   hv::save::convert_json_saves(dir, log.sink());
   EXPECT_EQ(names_in(dir), (Names{"campaign.1.bak", "campaign.sav", "chapter1.1.bak", "chapter1.2.bak", "chapter1.sav",
-                                  "chapter2.1.bak", "chapter2.sav", "chapter3.json", "settings.json"}));
+                                  "chapter2.1.bak", "chapter2.sav", "chapter3.json", "chapter4.json",
+                                  "settings.json"}));
   EXPECT_EQ(opened(dir / "chapter1.sav"), chapter1) << "the old bytes, sealed as they were";
   EXPECT_EQ(opened(dir / "campaign.sav"), campaign);
   EXPECT_EQ(file_text(dir / "chapter1.2.bak"), chapter1);

@@ -21,6 +21,11 @@ Status<IoError> seal_into(const std::filesystem::path& target, ByteView json_byt
   return write_file_durably(target, seal_sav(as_text(json_bytes)), file_system);
 }
 
+bool usable_slot_save(std::string_view text) {
+  auto save = parse_save(text);
+  return save && is_catalogue_chapter(save->chapter);
+}
+
 // Seals one old file into its target when its text is a record of the right
 // kind; true when the target was written.
 bool convert_one(const std::filesystem::path& saves_folder, const std::filesystem::path& file,
@@ -31,8 +36,7 @@ bool convert_one(const std::filesystem::path& saves_folder, const std::filesyste
   auto bytes = read_file_bytes(file);
   if (!bytes) return false;
   const std::string_view text = as_text(*bytes);
-  const bool parses = is_campaign ? parse_campaign(text).ok() : parse_save(text).ok();
-  if (!parses) return false;
+  if (is_campaign ? !parse_campaign(text) : !usable_slot_save(text)) return false;
   const auto target = is_campaign ? saves_folder / campaign_file_name : *slot_path(saves_folder, stem);
   if (!seal_into(target, *bytes, file_system)) return false;
   file_system.rename(file, backup_path(saves_folder, stem));  // a failed move leaves the old file beside the new one
