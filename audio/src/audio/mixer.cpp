@@ -101,6 +101,8 @@ void Mixer::apply(SoundCommand&& command) {
                  },
                  [this](const HoldCommand& hold) { hold_samples = std::max(hold_samples, hold.samples); },
                  [this](SetThemeCommand& set) {
+                   // The engine's theme cache keeps every composed buffer alive, so letting go of one here never
+                   // frees it on the audio thread.
                    if (set.now) {
                      theme = std::move(set.now);
                      next_theme = std::move(set.after);
