@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 
+#include "audio/engine_status.hpp"
 #include "audio/mix_settings.hpp"
 #include "audio/mixer.hpp"
 #include "audio/output_device.hpp"

@@ -9,6 +9,7 @@
 
 #include "audio/audio_thread.hpp"
 #include "audio/engine_record.hpp"
+#include "audio/engine_status.hpp"
 #include "audio/mix_settings.hpp"
 #include "audio/output_device.hpp"
 #include "audio/sound_types.hpp"

@@ -1,10 +1,7 @@
 #pragma once
 
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <cstdint>
-#include <mutex>
 
 namespace hv::audio {
 
@@ -27,24 +24,5 @@ struct MixSettings {
 // A gain as the engine uses it: within [0, 1], and 0 for NaN, which would otherwise poison every smoothed gain
 // it touches for good.
 inline float unit_gain(float x) { return x > 0.0f ? (x < 1.0f ? x : 1.0f) : 0.0f; }
-
-// Flags between the engine handle and the audio output thread.
-struct EngineStatus {
-  std::atomic<bool> stop{false};             // the engine is being dropped
-  std::atomic<bool> stream_error{false};     // the device is gone or the stream must be rebuilt
-  std::atomic<bool> running{false};          // an output stream is open
-  std::atomic<bool> first_open_done{false};  // the first attempt to open the device has finished
-
-  // Wakes the audio output thread early from its sleep.
-  void wake();
-  // What the stream's error callback does when the device is gone or the stream must be rebuilt.
-  void raise_stream_error();
-  // Sleeps at most `slice`, or less once `stop` (or, when `on_error`, `stream_error`) is set.
-  void sleep(std::chrono::milliseconds slice, bool on_error);
-
- private:
-  std::mutex wake_mutex_;
-  std::condition_variable wake_;
-};
 
 }  // namespace hv::audio

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "audio/engine_status.hpp"
 #include "audio/mix_settings.hpp"
 #include "audio/output_stage.hpp"
 

@@ -35,7 +35,7 @@ constexpr PhraseNote kMainMelody[] = {
     n(72, 1), n(74, 4),
     n(76, 1), n(74, 1), n(72, 1), n(74, 1), n(76, 2), n(79, 1), n(81, 1), n(84, 2), n(83, 1), n(79, 1), n(81, 4),
     n(72, 1), n(76, 1), n(81, 2), n(79, 2), n(76, 2), n(74, 1), n(76, 1), n(73, 1), n(71, 1), n(69, 4)};
-constexpr std::size_t kMainBassNotes = 10;  // the last phrase, doubled an octave down where it begins
+constexpr std::size_t kMainBassNotes = 10;  // the bass doubles the last phrase an octave down where it begins
 constexpr double kMainBassStart = 40.0;
 
 constexpr PhraseNote kFleeMelody[] = {n(76, 0.5), n(79, 0.5), n(81, 0.5), n(84, 0.5), n(88, 4)};
@@ -72,49 +72,47 @@ void add_note(SampleBuffer& buffer, std::int32_t midi, double seconds, double at
   }
 }
 
-SampleBuffer compose_main() {
-  SampleBuffer buffer;
-  add_chords(buffer, kMainChords, 0.05f);
-  add_phrase(buffer, kMainMelody, 0.16f, 0.0, 1.6, 0.25);
-  std::vector<PhraseNote> bass(std::end(kMainMelody) - kMainBassNotes, std::end(kMainMelody));
-  for (auto& note : bass) note.midi -= 12;
-  add_phrase(buffer, bass, 0.07f, kMainBassStart, 1.6, 0.5);
-  return buffer;
-}
+// One call of a theme's composition: a phrase, or (with no phrase) a list of chords.
+struct ThemePart {
+  std::span<const PhraseNote> phrase;
+  std::span<const ChordNotes> chords;
+  float gain = 0.0f;
+  double start = 0.0;
+  double tail = 0.0;
+  double harmonic = 0.0;
+  std::int32_t transpose = 0;  // semitones added to every note of the phrase
+};
 
-SampleBuffer compose_flee() {
-  SampleBuffer buffer;
-  add_phrase(buffer, kFleeMelody, 0.14f, 0.0, 3.5, 0.25);
-  add_chords(buffer, kFleeChords, 0.045f);
-  return buffer;
+constexpr ThemePart phrase(std::span<const PhraseNote> notes, float gain, double start, double tail,
+                           double harmonic, std::int32_t transpose = 0) {
+  return {notes, {}, gain, start, tail, harmonic, transpose};
 }
+constexpr ThemePart chords(std::span<const ChordNotes> list, float gain) { return {{}, list, gain, 0, 0, 0, 0}; }
 
-SampleBuffer compose_sentinel() {
-  SampleBuffer buffer;
-  add_phrase(buffer, kSentinelHigh, 0.14f, 0.0, 1.6, 0.25);
-  add_phrase(buffer, kSentinelLow, 0.1f, 0.0, 1.6, 0.6);
-  add_chords(buffer, kSentinelChords, 0.045f);
-  return buffer;
+// The calls of each theme, in order.
+constexpr ThemePart kMain[] = {
+    chords(kMainChords, 0.05f),
+    phrase(kMainMelody, 0.16f, 0.0, 1.6, 0.25),
+    phrase(std::span(kMainMelody).last(kMainBassNotes), 0.07f, kMainBassStart, 1.6, 0.5, -12),
+};
+constexpr ThemePart kFlee[] = {phrase(kFleeMelody, 0.14f, 0.0, 3.5, 0.25), chords(kFleeChords, 0.045f)};
+constexpr ThemePart kSentinel[] = {phrase(kSentinelHigh, 0.14f, 0.0, 1.6, 0.25),
+                                   phrase(kSentinelLow, 0.1f, 0.0, 1.6, 0.6), chords(kSentinelChords, 0.045f)};
+constexpr ThemePart kExpose[] = {phrase(kExposeMelody, 0.15f, 0.0, 1.6, 0.25), chords(kExposeChords, 0.05f),
+                                 phrase(kExposeBass, 0.07f, 0.0, 1.6, 0.0)};
+constexpr ThemePart kErase[] = {phrase(kEraseMelody, 0.13f, 0.0, 2.5, 0.25), chords(kEraseChords, 0.04f)};
+
+constexpr std::array<std::span<const ThemePart>, kThemeCount> kThemes{kMain, kFlee, kSentinel, kExpose, kErase};
+
+void add_part(SampleBuffer& buffer, const ThemePart& part) {
+  if (part.phrase.empty()) {
+    add_chords(buffer, part.chords, part.gain);
+    return;
+  }
+  std::vector<PhraseNote> notes(part.phrase.begin(), part.phrase.end());
+  for (auto& note : notes) note.midi += part.transpose;
+  add_phrase(buffer, notes, part.gain, part.start, part.tail, part.harmonic);
 }
-
-SampleBuffer compose_expose() {
-  SampleBuffer buffer;
-  add_phrase(buffer, kExposeMelody, 0.15f, 0.0, 1.6, 0.25);
-  add_chords(buffer, kExposeChords, 0.05f);
-  add_phrase(buffer, kExposeBass, 0.07f, 0.0, 1.6, 0.0);
-  return buffer;
-}
-
-SampleBuffer compose_erase() {
-  SampleBuffer buffer;
-  add_phrase(buffer, kEraseMelody, 0.13f, 0.0, 2.5, 0.25);
-  add_chords(buffer, kEraseChords, 0.04f);
-  return buffer;
-}
-
-using Composer = SampleBuffer (*)();
-constexpr std::array<Composer, kThemeCount> kComposers{compose_main, compose_flee, compose_sentinel, compose_expose,
-                                                       compose_erase};
 
 struct ThemeName {
   std::string_view name;
@@ -163,7 +161,8 @@ void finish_theme(SampleBuffer& buffer) {
 }
 
 SampleBuffer compose_theme(ThemeKind kind) {
-  auto buffer = kComposers[static_cast<std::size_t>(kind) % kThemeCount]();
+  SampleBuffer buffer;
+  for (const auto& part : kThemes[static_cast<std::size_t>(kind) % kThemeCount]) add_part(buffer, part);
   finish_theme(buffer);
   return buffer;
 }

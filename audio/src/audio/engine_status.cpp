@@ -1,4 +1,4 @@
-#include "audio/mix_settings.hpp"
+#include "audio/engine_status.hpp"
 
 namespace hv::audio {
 
