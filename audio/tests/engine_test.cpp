@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <thread>
 
 #include "audio/engine.hpp"
 #include "audio/theme.hpp"
+#include "audio/thread_name.hpp"
 #include "test_support.hpp"
 
 namespace hv::audio {
@@ -146,6 +150,22 @@ TEST_F(WorkingEngine, APlayedEffectReachesTheDevice) {
   play_sound(engine, SoundId::Buzz);
   const auto samples = output->pull(8192);
   EXPECT_GT(testing::peak(samples), 0.25f);
+}
+
+std::vector<std::string> thread_names() {
+  std::vector<std::string> names;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream comm(task.path() / "comm");
+    std::string name;
+    std::getline(comm, name);
+    names.push_back(name);
+  }
+  return names;
+}
+
+TEST_F(WorkingEngine, TheOutputThreadCarriesItsName) {
+  const auto names = thread_names();
+  EXPECT_NE(std::find(names.begin(), names.end(), kAudioThreadName), names.end());
 }
 
 TEST_F(WorkingEngine, ThemeArrivesFromItsThreadAndStopsOnRequest) {

@@ -119,11 +119,25 @@ class SdlStream final : public OutputStream {
 
 class SdlOutputDevice final : public OutputDevice {
  public:
+  SdlOutputDevice() = default;
+  SdlOutputDevice(const SdlOutputDevice&) = delete;
+  SdlOutputDevice& operator=(const SdlOutputDevice&) = delete;
+
+  // The device is dropped at the end of the audio output thread, which SDL did not create: SDL keeps per-thread
+  // data (its error text among them) that only this call releases.
+  ~SdlOutputDevice() override {
+    if (opened_) SDL_TLSCleanup();
+  }
+
   std::unique_ptr<OutputStream> open(OutputStage& stage, EngineStatus& status) override {
+    opened_ = true;
     auto stream = std::make_unique<SdlStream>(stage, status);
     if (!stream->open()) return nullptr;
     return stream;
   }
+
+ private:
+  bool opened_ = false;
 };
 
 }  // namespace
