@@ -23,6 +23,7 @@ void audio_thread_main(std::unique_ptr<Mixer> mixer, std::shared_ptr<EngineStatu
   auto stage = std::make_unique<OutputStage>(std::move(mixer));
   while (!status->stop.load()) {
     status->stream_error.store(false);
+    // Scoped to one attempt, so the stream always closes before the stage it pulls from.
     auto stream = device->open(*stage, *status);
     status->running.store(stream != nullptr);
     status->first_open_done.store(true);
@@ -41,7 +42,6 @@ void audio_thread_main(std::unique_ptr<Mixer> mixer, std::shared_ptr<EngineStatu
     }
     wait_until(*status, SteadyClock::now() + wait, timing.slice);
   }
-  // The stream goes before the stage it pulls from.
   status->running.store(false);
 }
 
