@@ -126,7 +126,7 @@ struct RecordTable {
     return true;
   }
 
-  std::vector<std::uint8_t> by_length_;     // field indices, shortest keys first
+  std::vector<std::uint8_t> by_length_;    // field indices, shortest keys first
   std::vector<std::size_t> bucket_start_;  // keys of length n: by_length_[start[n], start[n + 1])
   std::uint64_t required_ = 0;
 };
