@@ -170,7 +170,6 @@ struct is_map : std::false_type {};
 template <class T>
 struct is_map<std::map<std::string, T>> : std::true_type {};
 
-
 template <class C, class M>
 C class_of(M C::*);
 template <class C, class M>
