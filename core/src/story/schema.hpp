@@ -16,9 +16,9 @@
 // nothing escapes to the callers of the story layer.
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstdint>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -97,15 +97,19 @@ struct RecordTable {
     std::vector<std::size_t> next(bucket_start_.begin(), bucket_start_.end() - 1);
     for (std::size_t i = 0; i < fields.size(); ++i) {
       by_length_[next[fields[i].key.size()]++] = static_cast<std::uint8_t>(i);
+      if (fields[i].required) required_ |= std::uint64_t{1} << i;
     }
   }
+
+  // One bit per required field, bit i for field i.
+  std::uint64_t required() const { return required_; }
 
   // The index of the field with this key, or fields.size().
   std::size_t find(std::string_view key) const {
     if (key.size() + 1 >= bucket_start_.size()) return fields.size();
     for (std::size_t i = bucket_start_[key.size()]; i < bucket_start_[key.size() + 1]; ++i) {
       const std::size_t index = by_length_[i];
-      if (std::memcmp(fields[index].key.data(), key.data(), key.size()) == 0) return index;
+      if (same_bytes(fields[index].key, key)) return index;
     }
     return fields.size();
   }
@@ -114,8 +118,17 @@ struct RecordTable {
   std::vector<Field<T>> fields;
 
  private:
-  std::vector<std::uint8_t> by_length_;     // field indices, shortest keys first
+  // Keys are short: a plain loop beats a call to memcmp.
+  static bool same_bytes(std::string_view a, std::string_view b) {
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (a[i] != b[i]) return false;
+    }
+    return true;
+  }
+
+  std::vector<std::uint8_t> by_length_;    // field indices, shortest keys first
   std::vector<std::size_t> bucket_start_;  // keys of length n: by_length_[start[n], start[n + 1])
+  std::uint64_t required_ = 0;
 };
 
 // The table of a record. Each record's source file defines the member for its
@@ -156,7 +169,6 @@ template <class T>
 struct is_map : std::false_type {};
 template <class T>
 struct is_map<std::map<std::string, T>> : std::true_type {};
-
 
 template <class C, class M>
 C class_of(M C::*);
@@ -240,6 +252,12 @@ void read_value(json::Reader& reader, T& out) {
     reader.begin_array();
     out.clear();
     for (bool first = true; reader.next_element(first); first = false) {
+      // Most lists of records are short: four slots from the first element
+      // on spare the moves of large records (a beat is 2.6 KB) as the list
+      // grows, and an empty list allocates nothing.
+      if constexpr (sizeof(typename T::value_type) >= 256) {
+        if (first) out.reserve(4);
+      }
       read_value(reader, out.emplace_back());
     }
     reader.end_array();
@@ -301,10 +319,9 @@ void read_record_into(json::Reader& reader, const RecordTable<T>& table, T& reco
       fields[index].read(reader, record);
     }
     reader.end_object();
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-      if (!(seen & (std::uint64_t{1} << i)) && fields[i].required) {
-        reader.fail("missing field `" + std::string(fields[i].key) + "`");
-      }
+    // Of several missing fields the first in declaration order is named.
+    if (const std::uint64_t missing = table.required() & ~seen) {
+      reader.fail("missing field `" + std::string(fields[std::countr_zero(missing)].key) + "`");
     }
     return;
   }
