@@ -20,13 +20,13 @@ std::string read_fixture(const std::string& path) {
   return out.str();
 }
 
-struct Run {
+struct Outcome {
   int code;
   std::string out;
   std::string err;
 };
 
-Run run(std::vector<std::string> args, hv::story::StoryLoader& loader) {
+Outcome run(std::vector<std::string> args, hv::story::StoryLoader& loader) {
   std::ostringstream out;
   std::ostringstream err;
   const int code = hv::tools::story_check(args, loader, out, err);
@@ -40,7 +40,7 @@ hv::story::StoryLoader no_documents() {
 TEST(StoryCheck, ADocumentAndItsDumpReadToEqualRecords) {
   auto loader = no_documents();
   for (const char* name : {"farol.pt-BR.json", "farol.en.json", "complete.json"}) {
-    const Run dump = run({"--dump", stories + name}, loader);
+    const Outcome dump = run({"--dump", stories + name}, loader);
     ASSERT_EQ(dump.code, 0) << name << dump.err;
     auto original = hv::story::read_story(read_fixture(stories + name));
     auto again = hv::story::read_story(dump.out);
@@ -49,7 +49,7 @@ TEST(StoryCheck, ADocumentAndItsDumpReadToEqualRecords) {
     EXPECT_TRUE(*again == *original) << name;
   }
   // Every field is written, in declaration order; absent ones as null.
-  const Run dump = run({"--dump", stories + "farol.en.json"}, loader);
+  const Outcome dump = run({"--dump", stories + "farol.en.json"}, loader);
   EXPECT_NE(dump.out.find("{\n  \"id\": \"farol\",\n  \"number\": 1,\n"), std::string::npos);
   EXPECT_NE(dump.out.find("\n  \"prints\": null\n}\n"), std::string::npos);
   EXPECT_NE(dump.out.find("\"deadlineEnds\": false"), std::string::npos);
@@ -67,7 +67,7 @@ TEST(StoryCheck, ChecksEveryCatalogueDocument) {
     return found->second;
   });
   const std::string size = std::to_string(good.size());
-  Run all_good = run({}, loader);
+  Outcome all_good = run({}, loader);
   EXPECT_EQ(all_good.code, 0);
   std::istringstream lines(all_good.out);
   std::vector<std::string> report;
@@ -79,7 +79,7 @@ TEST(StoryCheck, ChecksEveryCatalogueDocument) {
   EXPECT_EQ(report[19], "plantao4.en missing");
 
   documents[{"chapter1", Language::pt_br}] = "{}";
-  Run one_bad = run({}, loader);
+  Outcome one_bad = run({}, loader);
   EXPECT_EQ(one_bad.code, 1);
   EXPECT_NE(one_bad.out.find("\nchapter1.pt-BR error: chapter1.pt-BR: missing field `title` at line 1 column 2\n"),
             std::string::npos)
@@ -93,16 +93,16 @@ TEST(StoryCheck, ChecksDraftFiles) {
   const std::string absent = stories + "no-such-file.json";
   const std::string size = std::to_string(read_fixture(good).size());
 
-  Run both = run({good, good}, loader);
+  Outcome both = run({good, good}, loader);
   EXPECT_EQ(both.code, 0);
   EXPECT_EQ(both.out, good + " ok " + size + " bytes\n" + good + " ok " + size + " bytes\n");
 
-  Run with_bad = run({bad, good}, loader);
+  Outcome with_bad = run({bad, good}, loader);
   EXPECT_EQ(with_bad.code, 1);
   EXPECT_EQ(with_bad.out, bad + " error: " + bad + ": missing field `title` at line 3 column 1\n" + good + " ok " +
                               size + " bytes\n");
 
-  Run with_absent = run({absent}, loader);
+  Outcome with_absent = run({absent}, loader);
   EXPECT_EQ(with_absent.code, 1);
   EXPECT_EQ(with_absent.out, absent + " error: cannot read the file: No such file or directory\n");
 }
@@ -112,12 +112,12 @@ TEST(StoryCheck, RefusesABadCall) {
   const std::vector<std::vector<std::string>> calls = {
       {"--dump"}, {"--dump", "a.json", "b.json"}, {"--dump", "--dump"}, {"--help"}, {"a.json", "--dump", "b.json"}};
   for (const auto& call : calls) {
-    Run bad = run(call, loader);
+    Outcome bad = run(call, loader);
     EXPECT_EQ(bad.code, 2) << call[0];
     EXPECT_EQ(bad.out, "");
     EXPECT_EQ(bad.err, "usage: story-check [FILE...] | story-check --dump FILE\n");
   }
-  Run failed_dump = run({"--dump", stories + "missing-title.json"}, loader);
+  Outcome failed_dump = run({"--dump", stories + "missing-title.json"}, loader);
   EXPECT_EQ(failed_dump.code, 1);
   EXPECT_EQ(failed_dump.out, "");
   EXPECT_NE(failed_dump.err.find("missing field `title`"), std::string::npos);
