@@ -244,44 +244,56 @@ std::string_view Reader::read_string() {
   auto c = peek_char();
   if (!c) fail_at_peek("EOF while parsing a value");
   if (*c != '"') fail_at_peek("expected value");
-  ++pos_;
-  const std::size_t start = pos_;
-  std::size_t run_start = start;
+  return scan_string();
+}
+
+std::string_view Reader::scan_string() {
+  // The position lives in a local while the string is scanned and goes back
+  // to pos_ wherever something else needs it.
+  const char* const data = text_.data();
+  const std::size_t size = text_.size();
+  std::size_t at = pos_ + 1;
+  std::size_t run_start = at;
   bool escaped = false;
   // A malformed sequence is reported once the string has ended, wherever it
   // stands in it, like a string that does not decode as a whole.
   bool malformed = false;
   for (;;) {
-    while (text_.size() - pos_ >= 8) {
-      const unsigned plain = first_special(text_.data() + pos_);
-      pos_ += plain;
+    while (size - at >= 8) {
+      const unsigned plain = first_special(data + at);
+      at += plain;
       if (plain < 8) break;
     }
-    if (pos_ >= text_.size()) fail("EOF while parsing a string");
-    const char ch = text_[pos_];
-    const auto byte = static_cast<unsigned char>(ch);
-    if (ch == '"') {
-      const std::string_view run = text_.substr(run_start, pos_ - run_start);
-      ++pos_;
+    if (at >= size) {
+      pos_ = at;
+      fail("EOF while parsing a string");
+    }
+    const auto byte = static_cast<unsigned char>(data[at]);
+    if (byte == '"') {
+      const std::string_view run(data + run_start, at - run_start);
+      pos_ = at + 1;
       if (malformed) fail("invalid unicode code point");
       if (!escaped) return run;
       scratch_.append(run);
       return scratch_;
     }
-    if (ch == '\\') {
+    if (byte == '\\') {
       if (!escaped) scratch_.clear();
       escaped = true;
-      scratch_.append(text_.substr(run_start, pos_ - run_start));
-      ++pos_;
+      scratch_.append(data + run_start, at - run_start);
+      pos_ = at + 1;
       decode_escape();
-      run_start = pos_;
+      at = run_start = pos_;
     } else if (byte >= 0x80) {
-      const std::size_t length = utf8_sequence_length(text_.substr(pos_));
+      const std::size_t length = utf8_sequence_length(text_.substr(at));
       malformed |= length == 0;
-      pos_ += length == 0 ? 1 : length;
+      at += length == 0 ? 1 : length;
     } else {
-      ++pos_;
-      if (byte < 0x20) fail("control character (\\u0000-\\u001F) found while parsing a string");
+      ++at;
+      if (byte < 0x20) {
+        pos_ = at;
+        fail("control character (\\u0000-\\u001F) found while parsing a string");
+      }
     }
   }
 }
@@ -365,7 +377,7 @@ std::optional<std::string_view> Reader::next_key(bool first) {
     if (*c == '}') fail_at_peek("trailing comma");
   }
   if (*c != '"') fail_at_peek("key must be a string");
-  return read_string();
+  return scan_string();
 }
 
 void Reader::skip_value() {

@@ -124,6 +124,8 @@ class Reader {
   void skip_whitespace();
   void expect_literal(std::string_view rest);
   void skip_string();
+  // The string whose opening quote is the next byte.
+  std::string_view scan_string();
   void decode_escape();
   unsigned read_hex4();
   Number parse_number();
