@@ -12,11 +12,11 @@ const RecordTable<LighterData>& RecordSchema<LighterData>::table() {
 template <>
 const RecordTable<EchoData>& RecordSchema<EchoData>::table() {
   using R = EchoData;
-  static const RecordTable<R> t{"EchoData",
-                                {field<&R::id>("id"), field<&R::title>("title"), field<&R::size>("size"),
-                                 field<&R::free>("free"), field<&R::lighter>("lighter"),
-                                 field<&R::knowledge>("knowledge"), field<&R::on_carry>("onCarry"),
-                                 field<&R::on_forget>("onForget")}};
+  static const RecordTable<R> t{
+      "EchoData",
+      {field<&R::id>("id"), field<&R::title>("title"), field<&R::size>("size"), field<&R::free>("free"),
+       field<&R::lighter>("lighter"), field<&R::knowledge>("knowledge"), field<&R::on_carry>("onCarry"),
+       field<&R::on_forget>("onForget")}};
   return t;
 }
 
@@ -46,19 +46,18 @@ const RecordTable<HuntStep>& RecordSchema<HuntStep>::table() {
   using R = HuntStep;
   static const RecordTable<R> t{"HuntStep",
                                 {field<&R::at>("at"), field<&R::if_marks>("ifMarks"), field<&R::node>("node"),
-                                 field<&R::unless>("unless"), field<&R::status>("status"),
-                                 field<&R::beats>("beats")}};
+                                 field<&R::unless>("unless"), field<&R::status>("status"), field<&R::beats>("beats")}};
   return t;
 }
 
 template <>
 const RecordTable<HuntData>& RecordSchema<HuntData>::table() {
   using R = HuntData;
-  static const RecordTable<R> t{"HuntData",
-                                {field<&R::who>("who"), field<&R::idle>("idle"), field<&R::steps>("steps"),
-                                 field<&R::sense>("sense"), field<&R::foresee>("foresee"),
-                                 field<&R::forgive_if>("forgiveIf"), field<&R::forgiven>("forgiven"),
-                                 field<&R::caught>("caught")}};
+  static const RecordTable<R> t{
+      "HuntData",
+      {field<&R::who>("who"), field<&R::idle>("idle"), field<&R::steps>("steps"), field<&R::sense>("sense"),
+       field<&R::foresee>("foresee"), field<&R::forgive_if>("forgiveIf"), field<&R::forgiven>("forgiven"),
+       field<&R::caught>("caught")}};
   return t;
 }
 
@@ -73,8 +72,8 @@ const RecordTable<SendTarget>& RecordSchema<SendTarget>::table() {
 template <>
 const RecordTable<SendData>& RecordSchema<SendData>::table() {
   using R = SendData;
-  static const RecordTable<R> t{
-      "SendData", {field<&R::at>("at"), field<&R::targets>("targets"), field<&R::nothing>("nothing")}};
+  static const RecordTable<R> t{"SendData",
+                                {field<&R::at>("at"), field<&R::targets>("targets"), field<&R::nothing>("nothing")}};
   return t;
 }
 

@@ -14,12 +14,11 @@ const RecordTable<AskChoice>& RecordSchema<AskChoice>::table() {
 template <>
 const RecordTable<TypedAsk>& RecordSchema<TypedAsk>::table() {
   using R = TypedAsk;
-  static const RecordTable<R> t{
-      "TypedAsk",
-      {field<&R::echo>("echo"), field<&R::deny>("deny"), field<&R::deny_beats>("denyBeats"),
-       field<&R::answers>("answers"), field<&R::wrong_answer>("wrongAnswer"), field<&R::voice>("voice"),
-       field<&R::wrong_voice>("wrongVoice"), field<&R::right>("right"), field<&R::from>("from"),
-       field<&R::recall>("recall")}};
+  static const RecordTable<R> t{"TypedAsk",
+                                {field<&R::echo>("echo"), field<&R::deny>("deny"), field<&R::deny_beats>("denyBeats"),
+                                 field<&R::answers>("answers"), field<&R::wrong_answer>("wrongAnswer"),
+                                 field<&R::voice>("voice"), field<&R::wrong_voice>("wrongVoice"),
+                                 field<&R::right>("right"), field<&R::from>("from"), field<&R::recall>("recall")}};
   return t;
 }
 
@@ -27,9 +26,8 @@ template <>
 const RecordTable<AskData>& RecordSchema<AskData>::table() {
   using R = AskData;
   static const RecordTable<R> t{"AskData",
-                                {field<&R::id>("id"), field<&R::choices>("choices"),
-                                 field<&R::expires_in>("expiresIn"), field<&R::timeout>("timeout"),
-                                 field<&R::typed>("typed")}};
+                                {field<&R::id>("id"), field<&R::choices>("choices"), field<&R::expires_in>("expiresIn"),
+                                 field<&R::timeout>("timeout"), field<&R::typed>("typed")}};
   return t;
 }
 

@@ -12,16 +12,18 @@ const RecordTable<ProgressBeat>& RecordSchema<ProgressBeat>::table() {
 template <>
 const RecordTable<FeedBeat>& RecordSchema<FeedBeat>::table() {
   using R = FeedBeat;
-  static const RecordTable<R> t{"FeedBeat", {field<&R::who>("who"), field<&R::text>("text"),
-                                             field<&R::style>("style"), field<&R::delay>("delay")}};
+  static const RecordTable<R> t{
+      "FeedBeat",
+      {field<&R::who>("who"), field<&R::text>("text"), field<&R::style>("style"), field<&R::delay>("delay")}};
   return t;
 }
 
 template <>
 const RecordTable<ReportEvent>& RecordSchema<ReportEvent>::table() {
   using R = ReportEvent;
-  static const RecordTable<R> t{"ReportEvent", {field<&R::id>("id"), field<&R::text>("text"),
-                                                field<&R::logged>("logged"), field<&R::weight>("weight")}};
+  static const RecordTable<R> t{
+      "ReportEvent",
+      {field<&R::id>("id"), field<&R::text>("text"), field<&R::logged>("logged"), field<&R::weight>("weight")}};
   return t;
 }
 
@@ -73,10 +75,10 @@ std::span<const EnumEntry<FeedStyle>> EnumSchema<FeedStyle>::entries() {
 
 template <>
 std::span<const EnumEntry<PresenceCue>> EnumSchema<PresenceCue>::entries() {
-  static const EnumEntry<PresenceCue> list[] = {
-      {"appears", PresenceCue::appears}, {"speaks", PresenceCue::speaks},   {"opens", PresenceCue::opens},
-      {"twin", PresenceCue::twin},       {"spreads", PresenceCue::spreads}, {"fades", PresenceCue::fades},
-      {"rekindles", PresenceCue::rekindles}};
+  static const EnumEntry<PresenceCue> list[] = {{"appears", PresenceCue::appears},    {"speaks", PresenceCue::speaks},
+                                                {"opens", PresenceCue::opens},        {"twin", PresenceCue::twin},
+                                                {"spreads", PresenceCue::spreads},    {"fades", PresenceCue::fades},
+                                                {"rekindles", PresenceCue::rekindles}};
   return list;
 }
 

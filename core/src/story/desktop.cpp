@@ -12,10 +12,10 @@ const RecordTable<VisionLevel>& RecordSchema<VisionLevel>::table() {
 template <>
 const RecordTable<AppData>& RecordSchema<AppData>::table() {
   using R = AppData;
-  static const RecordTable<R> t{"AppData",
-                                {field<&R::id>("id"), field<&R::name>("name"), field<&R::process>("process"),
-                                 field<&R::title>("title"), field<&R::open>("open"), field<&R::frame>("frame"),
-                                 field<&R::elements>("elements")}};
+  static const RecordTable<R> t{
+      "AppData",
+      {field<&R::id>("id"), field<&R::name>("name"), field<&R::process>("process"), field<&R::title>("title"),
+       field<&R::open>("open"), field<&R::frame>("frame"), field<&R::elements>("elements")}};
   return t;
 }
 
@@ -46,11 +46,11 @@ const RecordTable<ScheduleEntry>& RecordSchema<ScheduleEntry>::table() {
 template <>
 const RecordTable<DesktopData>& RecordSchema<DesktopData>::table() {
   using R = DesktopData;
-  static const RecordTable<R> t{"DesktopData",
-                                {field<&R::host>("host"), field<&R::owner>("owner"), field<&R::levels>("levels"),
-                                 field<&R::apps>("apps"), field<&R::schedule>("schedule"),
-                                 field<&R::perception>("perception"), field<&R::caught>("caught"),
-                                 field<&R::present>("present")}};
+  static const RecordTable<R> t{
+      "DesktopData",
+      {field<&R::host>("host"), field<&R::owner>("owner"), field<&R::levels>("levels"), field<&R::apps>("apps"),
+       field<&R::schedule>("schedule"), field<&R::perception>("perception"), field<&R::caught>("caught"),
+       field<&R::present>("present")}};
   return t;
 }
 

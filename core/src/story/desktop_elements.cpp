@@ -43,17 +43,17 @@ const RecordTable<TypeAction>& RecordSchema<TypeAction>::table() {
   using R = TypeAction;
   static const RecordTable<R> t{"TypeAction",
                                 {field<&R::expects>("expects"), field<&R::right>("right"), field<&R::wrong>("wrong"),
-                                 field<&R::answers>("answers"), field<&R::misses>("misses"),
-                                 field<&R::echo>("echo"), field<&R::wrong_minutes>("wrongMinutes")}};
+                                 field<&R::answers>("answers"), field<&R::misses>("misses"), field<&R::echo>("echo"),
+                                 field<&R::wrong_minutes>("wrongMinutes")}};
   return t;
 }
 
 template <>
 const RecordTable<ElementData>& RecordSchema<ElementData>::table() {
   using R = ElementData;
-  static const RecordTable<R> t{"ElementData", {field<&R::id>("id"), field<&R::kind>("kind"),
-                                                field<&R::text>("text"), field<&R::click>("click"),
-                                                field<&R::type>("type")}};
+  static const RecordTable<R> t{"ElementData",
+                                {field<&R::id>("id"), field<&R::kind>("kind"), field<&R::text>("text"),
+                                 field<&R::click>("click"), field<&R::type>("type")}};
   return t;
 }
 

@@ -5,8 +5,9 @@ namespace hv::story {
 template <>
 const RecordTable<ChoiceCondition>& RecordSchema<ChoiceCondition>::table() {
   using R = ChoiceCondition;
-  static const RecordTable<R> t{"ChoiceCondition", {field<&R::marks>("marks"), field<&R::not_marks>("notMarks"),
-                                                    field<&R::knows>("knows"), field<&R::at_least>("atLeast")}};
+  static const RecordTable<R> t{"ChoiceCondition",
+                                {field<&R::marks>("marks"), field<&R::not_marks>("notMarks"), field<&R::knows>("knows"),
+                                 field<&R::at_least>("atLeast")}};
   return t;
 }
 
@@ -31,11 +32,11 @@ const RecordTable<Choice>& RecordSchema<Choice>::table() {
 template <>
 const RecordTable<EndingData>& RecordSchema<EndingData>::table() {
   using R = EndingData;
-  static const RecordTable<R> t{"EndingData",
-                                {field<&R::beats>("beats"), field<&R::choices>("choices"), field<&R::after>("after"),
-                                 field<&R::unseen>("unseen"), field<&R::before>("before"),
-                                 field<&R::epilogue>("epilogue"), field<&R::silence>("silence"),
-                                 field<&R::credits>("credits")}};
+  static const RecordTable<R> t{
+      "EndingData",
+      {field<&R::beats>("beats"), field<&R::choices>("choices"), field<&R::after>("after"), field<&R::unseen>("unseen"),
+       field<&R::before>("before"), field<&R::epilogue>("epilogue"), field<&R::silence>("silence"),
+       field<&R::credits>("credits")}};
   return t;
 }
 

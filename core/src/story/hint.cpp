@@ -27,8 +27,9 @@ const RecordTable<HintCondition>& RecordSchema<HintCondition>::table() {
 template <>
 const RecordTable<HintData>& RecordSchema<HintData>::table() {
   using R = HintData;
-  static const RecordTable<R> t{"HintData", {field<&R::when>("when"), field<&R::ruri>("ruri"),
-                                             field<&R::try_>("try"), field<&R::voice>("voice")}};
+  static const RecordTable<R> t{
+      "HintData",
+      {field<&R::when>("when"), field<&R::ruri>("ruri"), field<&R::try_>("try"), field<&R::voice>("voice")}};
   return t;
 }
 

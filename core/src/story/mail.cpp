@@ -5,11 +5,11 @@ namespace hv::story {
 template <>
 const RecordTable<MailData>& RecordSchema<MailData>::table() {
   using R = MailData;
-  static const RecordTable<R> t{"MailData",
-                                {field<&R::id>("id"), field<&R::from>("from"), field<&R::subject>("subject"),
-                                 field<&R::text>("text"), field<&R::parts>("parts"), field<&R::level>("level"),
-                                 field<&R::time>("time"), field<&R::start>("start"), field<&R::beats>("beats"),
-                                 field<&R::inline_>("inline")}};
+  static const RecordTable<R> t{
+      "MailData",
+      {field<&R::id>("id"), field<&R::from>("from"), field<&R::subject>("subject"), field<&R::text>("text"),
+       field<&R::parts>("parts"), field<&R::level>("level"), field<&R::time>("time"), field<&R::start>("start"),
+       field<&R::beats>("beats"), field<&R::inline_>("inline")}};
   return t;
 }
 
@@ -26,9 +26,9 @@ const RecordTable<TopicData>& RecordSchema<TopicData>::table() {
 template <>
 const RecordTable<ContactData>& RecordSchema<ContactData>::table() {
   using R = ContactData;
-  static const RecordTable<R> t{"ContactData", {field<&R::id>("id"), field<&R::name>("name"),
-                                                field<&R::delay>("delay"), field<&R::topics>("topics"),
-                                                field<&R::fallback>("fallback")}};
+  static const RecordTable<R> t{"ContactData",
+                                {field<&R::id>("id"), field<&R::name>("name"), field<&R::delay>("delay"),
+                                 field<&R::topics>("topics"), field<&R::fallback>("fallback")}};
   return t;
 }
 

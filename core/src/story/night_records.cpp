@@ -5,8 +5,9 @@ namespace hv::story {
 template <>
 const RecordTable<ProtagonistData>& RecordSchema<ProtagonistData>::table() {
   using R = ProtagonistData;
-  static const RecordTable<R> t{"ProtagonistData", {field<&R::id>("id"), field<&R::user>("user"),
-                                                    field<&R::root>("root"), field<&R::thought>("thought")}};
+  static const RecordTable<R> t{
+      "ProtagonistData",
+      {field<&R::id>("id"), field<&R::user>("user"), field<&R::root>("root"), field<&R::thought>("thought")}};
   return t;
 }
 
@@ -51,41 +52,44 @@ const RecordTable<RouteHop>& RecordSchema<RouteHop>::table() {
 template <>
 const RecordTable<RouteData>& RecordSchema<RouteData>::table() {
   using R = RouteData;
-  static const RecordTable<R> t{"RouteData", {field<&R::id>("id"), field<&R::label>("label"), field<&R::via>("via"),
-                                              field<&R::over>("over"), field<&R::alts>("alts")}};
+  static const RecordTable<R> t{"RouteData",
+                                {field<&R::id>("id"), field<&R::label>("label"), field<&R::via>("via"),
+                                 field<&R::over>("over"), field<&R::alts>("alts")}};
   return t;
 }
 
 template <>
 const RecordTable<RouterData>& RecordSchema<RouterData>::table() {
   using R = RouterData;
-  static const RecordTable<R> t{
-      "RouterData", {field<&R::node>("node"), field<&R::routes>("routes"), field<&R::on_list>("onList")}};
+  static const RecordTable<R> t{"RouterData",
+                                {field<&R::node>("node"), field<&R::routes>("routes"), field<&R::on_list>("onList")}};
   return t;
 }
 
 template <>
 const RecordTable<WatcherData>& RecordSchema<WatcherData>::table() {
   using R = WatcherData;
-  static const RecordTable<R> t{"WatcherData", {field<&R::node>("node"), field<&R::proc>("proc"),
-                                                field<&R::wakes>("wakes"), field<&R::from>("from"),
-                                                field<&R::every>("every")}};
+  static const RecordTable<R> t{"WatcherData",
+                                {field<&R::node>("node"), field<&R::proc>("proc"), field<&R::wakes>("wakes"),
+                                 field<&R::from>("from"), field<&R::every>("every")}};
   return t;
 }
 
 template <>
 const RecordTable<ReportData>& RecordSchema<ReportData>::table() {
   using R = ReportData;
-  static const RecordTable<R> t{"ReportData", {field<&R::id>("id"), field<&R::at>("at"), field<&R::beats>("beats"),
-                                               field<&R::free>("free"), field<&R::number>("number")}};
+  static const RecordTable<R> t{"ReportData",
+                                {field<&R::id>("id"), field<&R::at>("at"), field<&R::beats>("beats"),
+                                 field<&R::free>("free"), field<&R::number>("number")}};
   return t;
 }
 
 template <>
 const RecordTable<PrintRule>& RecordSchema<PrintRule>::table() {
   using R = PrintRule;
-  static const RecordTable<R> t{"PrintRule", {field<&R::id>("id"), field<&R::contains>("contains"),
-                                              field<&R::if_knows>("ifKnows"), field<&R::beats>("beats")}};
+  static const RecordTable<R> t{"PrintRule",
+                                {field<&R::id>("id"), field<&R::contains>("contains"), field<&R::if_knows>("ifKnows"),
+                                 field<&R::beats>("beats")}};
   return t;
 }
 

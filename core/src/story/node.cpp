@@ -5,10 +5,10 @@ namespace hv::story {
 template <>
 const RecordTable<Defense>& RecordSchema<Defense>::table() {
   using R = Defense;
-  static const RecordTable<R> t{"Defense",
-                                {field<&R::label>("label"), field<&R::requires_>("requires"),
-                                 field<&R::hint>("hint"), field<&R::any_of>("anyOf"), field<&R::login>("login"),
-                                 field<&R::login_text>("loginText")}};
+  static const RecordTable<R> t{
+      "Defense",
+      {field<&R::label>("label"), field<&R::requires_>("requires"), field<&R::hint>("hint"), field<&R::any_of>("anyOf"),
+       field<&R::login>("login"), field<&R::login_text>("loginText")}};
   return t;
 }
 
@@ -24,8 +24,9 @@ const RecordTable<PasswordData>& RecordSchema<PasswordData>::table() {
 template <>
 const RecordTable<ChallengeStep>& RecordSchema<ChallengeStep>::table() {
   using R = ChallengeStep;
-  static const RecordTable<R> t{"ChallengeStep", {field<&R::ask>("ask"), field<&R::answers>("answers"),
-                                                  field<&R::from>("from"), field<&R::ok>("ok")}};
+  static const RecordTable<R> t{
+      "ChallengeStep",
+      {field<&R::ask>("ask"), field<&R::answers>("answers"), field<&R::from>("from"), field<&R::ok>("ok")}};
   return t;
 }
 
@@ -33,8 +34,8 @@ template <>
 const RecordTable<ChallengeData>& RecordSchema<ChallengeData>::table() {
   using R = ChallengeData;
   static const RecordTable<R> t{"ChallengeData",
-                                {field<&R::requires_>("requires"), field<&R::start>("start"),
-                                 field<&R::steps>("steps"), field<&R::wrong>("wrong"), field<&R::recall>("recall"),
+                                {field<&R::requires_>("requires"), field<&R::start>("start"), field<&R::steps>("steps"),
+                                 field<&R::wrong>("wrong"), field<&R::recall>("recall"),
                                  field<&R::attention>("attention"), field<&R::done>("done")}};
   return t;
 }
@@ -81,8 +82,9 @@ const RecordTable<CancelData>& RecordSchema<CancelData>::table() {
 template <>
 const RecordTable<CameraView>& RecordSchema<CameraView>::table() {
   using R = CameraView;
-  static const RecordTable<R> t{"CameraView", {field<&R::at>("at"), field<&R::text>("text"),
-                                               field<&R::if_marks>("ifMarks"), field<&R::if_at_least>("ifAtLeast")}};
+  static const RecordTable<R> t{"CameraView",
+                                {field<&R::at>("at"), field<&R::text>("text"), field<&R::if_marks>("ifMarks"),
+                                 field<&R::if_at_least>("ifAtLeast")}};
   return t;
 }
 
@@ -97,10 +99,10 @@ const RecordTable<CameraData>& RecordSchema<CameraData>::table() {
 template <>
 const RecordTable<TubeSend>& RecordSchema<TubeSend>::table() {
   using R = TubeSend;
-  static const RecordTable<R> t{"TubeSend",
-                                {field<&R::id>("id"), field<&R::to>("to"), field<&R::if_knows>("ifKnows"),
-                                 field<&R::if_lacks>("ifLacks"), field<&R::if_marks>("ifMarks"),
-                                 field<&R::beats>("beats")}};
+  static const RecordTable<R> t{
+      "TubeSend",
+      {field<&R::id>("id"), field<&R::to>("to"), field<&R::if_knows>("ifKnows"), field<&R::if_lacks>("ifLacks"),
+       field<&R::if_marks>("ifMarks"), field<&R::beats>("beats")}};
   return t;
 }
 

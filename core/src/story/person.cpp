@@ -5,10 +5,10 @@ namespace hv::story {
 template <>
 const RecordTable<TargetLines>& RecordSchema<TargetLines>::table() {
   using R = TargetLines;
-  static const RecordTable<R> t{"TargetLines",
-                                {field<&R::no_persona>("noPersona"), field<&R::bad_style>("badStyle"),
-                                 field<&R::already>("already"), field<&R::report>("report"),
-                                 field<&R::success>("success"), field<&R::off_topic>("offTopic")}};
+  static const RecordTable<R> t{
+      "TargetLines",
+      {field<&R::no_persona>("noPersona"), field<&R::bad_style>("badStyle"), field<&R::already>("already"),
+       field<&R::report>("report"), field<&R::success>("success"), field<&R::off_topic>("offTopic")}};
   return t;
 }
 
@@ -23,8 +23,8 @@ const RecordTable<CatchData>& RecordSchema<CatchData>::table() {
 template <>
 const RecordTable<DoubtData>& RecordSchema<DoubtData>::table() {
   using R = DoubtData;
-  static const RecordTable<R> t{
-      "DoubtData", {field<&R::when>("when"), field<&R::persona>("persona"), field<&R::beats>("beats")}};
+  static const RecordTable<R> t{"DoubtData",
+                                {field<&R::when>("when"), field<&R::persona>("persona"), field<&R::beats>("beats")}};
   return t;
 }
 

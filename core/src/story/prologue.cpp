@@ -20,16 +20,18 @@ const RecordTable<AnswerData>& RecordSchema<AnswerData>::table() {
 template <>
 const RecordTable<QuestionData>& RecordSchema<QuestionData>::table() {
   using R = QuestionData;
-  static const RecordTable<R> t{"QuestionData", {field<&R::mark>("mark"), field<&R::ask>("ask"),
-                                                 field<&R::answers>("answers"), field<&R::other>("other")}};
+  static const RecordTable<R> t{
+      "QuestionData",
+      {field<&R::mark>("mark"), field<&R::ask>("ask"), field<&R::answers>("answers"), field<&R::other>("other")}};
   return t;
 }
 
 template <>
 const RecordTable<PrologueData>& RecordSchema<PrologueData>::table() {
   using R = PrologueData;
-  static const RecordTable<R> t{"PrologueData", {field<&R::prompt>("prompt"), field<&R::opening>("opening"),
-                                                 field<&R::questions>("questions"), field<&R::ending>("ending")}};
+  static const RecordTable<R> t{"PrologueData",
+                                {field<&R::prompt>("prompt"), field<&R::opening>("opening"),
+                                 field<&R::questions>("questions"), field<&R::ending>("ending")}};
   return t;
 }
 

@@ -19,7 +19,6 @@
 #include <bit>
 #include <cassert>
 #include <cstdint>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -84,14 +83,6 @@ struct Field {
 // key by its length first: of a record's keys only the few of the same length
 // are compared byte for byte. A record has at most 64 fields (the object
 // reader keeps the fields it has seen in one 64-bit set).
-// Keys are a few bytes long: comparing them in place beats a call to memcmp.
-inline bool same_bytes(const char* a, const char* b, std::size_t size) {
-  for (std::size_t i = 0; i < size; ++i) {
-    if (a[i] != b[i]) return false;
-  }
-  return true;
-}
-
 template <class T>
 struct RecordTable {
   RecordTable(std::string_view record_name, std::vector<Field<T>> record_fields)
@@ -106,28 +97,38 @@ struct RecordTable {
     std::vector<std::size_t> next(bucket_start_.begin(), bucket_start_.end() - 1);
     for (std::size_t i = 0; i < fields.size(); ++i) {
       by_length_[next[fields[i].key.size()]++] = static_cast<std::uint8_t>(i);
-      if (fields[i].required) required |= std::uint64_t{1} << i;
+      if (fields[i].required) required_ |= std::uint64_t{1} << i;
     }
   }
+
+  // One bit per required field, bit i for field i.
+  std::uint64_t required() const { return required_; }
 
   // The index of the field with this key, or fields.size().
   std::size_t find(std::string_view key) const {
     if (key.size() + 1 >= bucket_start_.size()) return fields.size();
     for (std::size_t i = bucket_start_[key.size()]; i < bucket_start_[key.size() + 1]; ++i) {
       const std::size_t index = by_length_[i];
-      if (same_bytes(fields[index].key.data(), key.data(), key.size())) return index;
+      if (same_bytes(fields[index].key, key)) return index;
     }
     return fields.size();
   }
 
   std::string_view name;
   std::vector<Field<T>> fields;
-  // The required fields, one bit per field in declaration order.
-  std::uint64_t required = 0;
 
  private:
-  std::vector<std::uint8_t> by_length_;     // field indices, shortest keys first
+  // Keys are short: a plain loop beats a call to memcmp.
+  static bool same_bytes(std::string_view a, std::string_view b) {
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (a[i] != b[i]) return false;
+    }
+    return true;
+  }
+
+  std::vector<std::uint8_t> by_length_;    // field indices, shortest keys first
   std::vector<std::size_t> bucket_start_;  // keys of length n: by_length_[start[n], start[n + 1])
+  std::uint64_t required_ = 0;
 };
 
 // The table of a record. Each record's source file defines the member for its
@@ -252,6 +253,12 @@ void read_value(json::Reader& reader, T& out) {
     reader.begin_array();
     out.clear();
     for (bool first = true; reader.next_element(first); first = false) {
+      // Most lists of records are short: four slots from the first element
+      // on spare the moves of large records (a beat is 2.6 KB) as the list
+      // grows, and an empty list allocates nothing.
+      if constexpr (sizeof(typename T::value_type) >= 256) {
+        if (first) out.reserve(4);
+      }
       read_value(reader, out.emplace_back());
     }
     reader.end_array();
@@ -314,8 +321,8 @@ void read_record_into(json::Reader& reader, const RecordTable<T>& table, T& reco
     }
     reader.end_object();
     // Of several missing fields the first in declaration order is named.
-    if (const std::uint64_t missing = table.required & ~seen) {
-      reader.fail("missing field `" + std::string(fields[static_cast<std::size_t>(std::countr_zero(missing))].key) + "`");
+    if (const std::uint64_t missing = table.required() & ~seen) {
+      reader.fail("missing field `" + std::string(fields[std::countr_zero(missing)].key) + "`");
     }
     return;
   }

@@ -6,17 +6,16 @@ template <>
 const RecordTable<SentinelException>& RecordSchema<SentinelException>::table() {
   using R = SentinelException;
   static const RecordTable<R> t{
-      "SentinelException",
-      {field<&R::prefix>("prefix"), field<&R::requires_>("requires"), field<&R::beats>("beats")}};
+      "SentinelException", {field<&R::prefix>("prefix"), field<&R::requires_>("requires"), field<&R::beats>("beats")}};
   return t;
 }
 
 template <>
 const RecordTable<TalkTopic>& RecordSchema<TalkTopic>::table() {
   using R = TalkTopic;
-  static const RecordTable<R> t{"TalkTopic", {field<&R::id>("id"), field<&R::words>("words"),
-                                              field<&R::about>("about"), field<&R::say>("say"),
-                                              field<&R::reply>("reply")}};
+  static const RecordTable<R> t{"TalkTopic",
+                                {field<&R::id>("id"), field<&R::words>("words"), field<&R::about>("about"),
+                                 field<&R::say>("say"), field<&R::reply>("reply")}};
   return t;
 }
 
@@ -31,11 +30,11 @@ const RecordTable<TalkData>& RecordSchema<TalkData>::table() {
 template <>
 const RecordTable<SentinelData>& RecordSchema<SentinelData>::table() {
   using R = SentinelData;
-  static const RecordTable<R> t{"SentinelData",
-                                {field<&R::wake>("wake"), field<&R::thresholds>("thresholds"),
-                                 field<&R::purge>("purge"), field<&R::risky_persona>("riskyPersona"),
-                                 field<&R::report>("report"), field<&R::exceptions>("exceptions"),
-                                 field<&R::talk>("talk")}};
+  static const RecordTable<R> t{
+      "SentinelData",
+      {field<&R::wake>("wake"), field<&R::thresholds>("thresholds"), field<&R::purge>("purge"),
+       field<&R::risky_persona>("riskyPersona"), field<&R::report>("report"), field<&R::exceptions>("exceptions"),
+       field<&R::talk>("talk")}};
   return t;
 }
 

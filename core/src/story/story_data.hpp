@@ -2,6 +2,12 @@
 
 // The story document of one chapter in one language: everything the chapter
 // is made of. It is read once, never changed, and shared read-only.
+//
+// Every record below it is read by the one table-driven reader of
+// story/schema.hpp; none needs a reader of its own. The rules that look
+// special are rules of that reader: the defaulted `start` of the vocabulary,
+// the finale that holds its next stage (a Box), the enumerations with second
+// names and their one-key object form, and the maps of step lists.
 
 #include <cstdint>
 #include <map>

@@ -13,8 +13,9 @@ const RecordTable<ConceptData>& RecordSchema<ConceptData>::table() {
 template <>
 const RecordTable<VocabData>& RecordSchema<VocabData>::table() {
   using R = VocabData;
-  static const RecordTable<R> t{"VocabData", {defaulted<&R::start>("start"), field<&R::concepts>("concepts"),
-                                              field<&R::free>("free"), field<&R::names>("names")}};
+  static const RecordTable<R> t{"VocabData",
+                                {defaulted<&R::start>("start"), field<&R::concepts>("concepts"),
+                                 field<&R::free>("free"), field<&R::names>("names")}};
   return t;
 }
 
