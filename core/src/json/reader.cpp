@@ -25,26 +25,38 @@ int hex_value(char c) {
   return -1;
 }
 
+// The text is scanned eight bytes at a time in one 64-bit word, whose lowest
+// byte is the first of the eight on our (little-endian) machines.
+static_assert(std::endian::native == std::endian::little);
+
+std::uint64_t load_word(const char* bytes) {
+  std::uint64_t word;
+  std::memcpy(&word, bytes, 8);
+  return word;
+}
+
 constexpr std::uint64_t every_byte(unsigned char c) { return 0x0101010101010101ULL * c; }
 
-// Whether any of the eight bytes is zero, or below n (n at most 0x80).
-constexpr std::uint64_t any_zero(std::uint64_t v) { return (v - every_byte(1)) & ~v & every_byte(0x80); }
-constexpr std::uint64_t any_below(std::uint64_t v, unsigned char n) {
+// How many bytes of a word come before the first one with a flag bit set.
+unsigned bytes_before(std::uint64_t flags) {
+  return flags ? static_cast<unsigned>(std::countr_zero(flags)) / 8 : 8;
+}
+
+// Flags in the zero bytes, or in the bytes below n (n at most 0x80). Only
+// bytes after a flagged one can be flagged wrongly, by the borrow, so the
+// first flag is always right.
+constexpr std::uint64_t zero_bytes(std::uint64_t v) { return (v - every_byte(1)) & ~v & every_byte(0x80); }
+constexpr std::uint64_t bytes_below(std::uint64_t v, unsigned char n) {
   return (v - every_byte(n)) & ~v & every_byte(0x80);
 }
 
-// Where, in the eight bytes from `bytes`, the first one stands that a string
-// scan must look at (a quote, a backslash, a control character or a byte of
-// a multi-byte sequence), or 8 when there is none. The tests flag exactly the
-// first such byte as the lowest one (only bytes after it can borrow), which
-// is the first in the text on a little-endian machine.
-unsigned first_special(const char* bytes) {
-  static_assert(std::endian::native == std::endian::little);
-  std::uint64_t v;
-  std::memcpy(&v, bytes, 8);
-  const std::uint64_t found = (v & every_byte(0x80)) | any_below(v, 0x20) | any_zero(v ^ every_byte('"')) |
-                              any_zero(v ^ every_byte('\\'));
-  return found ? static_cast<unsigned>(std::countr_zero(found)) / 8 : 8;
+// How many of the eight bytes from `bytes` a string scan passes over before
+// one it must look at: a quote, a backslash, a control character or a byte
+// of a multi-byte sequence.
+unsigned plain_string_bytes(const char* bytes) {
+  const std::uint64_t v = load_word(bytes);
+  return bytes_before((v & every_byte(0x80)) | bytes_below(v, 0x20) | zero_bytes(v ^ every_byte('"')) |
+                      zero_bytes(v ^ every_byte('\\')));
 }
 
 }  // namespace
@@ -79,14 +91,9 @@ void Reader::skip_whitespace() {
     ++pos_;
     // Indentation: the blanks that follow, up to eight in one step.
     while (text_.size() - pos_ >= 8) {
-      std::uint64_t v;
-      std::memcpy(&v, text_.data() + pos_, 8);
-      const std::uint64_t other = v ^ every_byte(' ');
-      if (other) {
-        pos_ += static_cast<unsigned>(std::countr_zero(other)) / 8;
-        break;
-      }
-      pos_ += 8;
+      const unsigned blanks = bytes_before(load_word(text_.data() + pos_) ^ every_byte(' '));
+      pos_ += blanks;
+      if (blanks < 8) break;
     }
   }
 }
@@ -260,7 +267,7 @@ std::string_view Reader::scan_string() {
   bool malformed = false;
   for (;;) {
     while (size - at >= 8) {
-      const unsigned plain = first_special(data + at);
+      const unsigned plain = plain_string_bytes(data + at);
       at += plain;
       if (plain < 8) break;
     }
