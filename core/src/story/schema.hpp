@@ -15,7 +15,10 @@
 // Readers throw json::ParseError; read_document turns it into a value, so
 // nothing escapes to the callers of the story layer.
 
+#include <algorithm>
+#include <cassert>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -76,15 +79,52 @@ struct Field {
   bool defaulted;
 };
 
+// The fields of one record in declaration order, with an index that finds a
+// key by its length first: of a record's keys only the few of the same length
+// are compared byte for byte. A record has at most 64 fields (the object
+// reader keeps the fields it has seen in one 64-bit set).
 template <class T>
 struct RecordTable {
+  RecordTable(std::string_view record_name, std::vector<Field<T>> record_fields)
+      : name(record_name), fields(std::move(record_fields)) {
+    assert(fields.size() <= 64);
+    std::size_t longest = 0;
+    for (const auto& f : fields) longest = std::max(longest, f.key.size());
+    bucket_start_.assign(longest + 2, 0);
+    for (const auto& f : fields) ++bucket_start_[f.key.size() + 1];
+    for (std::size_t n = 1; n < bucket_start_.size(); ++n) bucket_start_[n] += bucket_start_[n - 1];
+    by_length_.resize(fields.size());
+    std::vector<std::size_t> next(bucket_start_.begin(), bucket_start_.end() - 1);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      by_length_[next[fields[i].key.size()]++] = static_cast<std::uint8_t>(i);
+    }
+  }
+
+  // The index of the field with this key, or fields.size().
+  std::size_t find(std::string_view key) const {
+    if (key.size() + 1 >= bucket_start_.size()) return fields.size();
+    for (std::size_t i = bucket_start_[key.size()]; i < bucket_start_[key.size() + 1]; ++i) {
+      const std::size_t index = by_length_[i];
+      if (std::memcmp(fields[index].key.data(), key.data(), key.size()) == 0) return index;
+    }
+    return fields.size();
+  }
+
   std::string_view name;
   std::vector<Field<T>> fields;
+
+ private:
+  std::vector<std::uint8_t> by_length_;     // field indices, shortest keys first
+  std::vector<std::size_t> bucket_start_;  // keys of length n: by_length_[start[n], start[n + 1])
 };
 
-// Specialised once per record: static const RecordTable<T>& table();
+// The table of a record. Each record's source file defines the member for its
+// record (`template <> const RecordTable<X>& RecordSchema<X>::table()`), and
+// its header declares that specialisation, so one table serves every caller.
 template <class T>
-struct RecordSchema;
+struct RecordSchema {
+  static const RecordTable<T>& table();
+};
 
 template <class E>
 struct EnumEntry {
@@ -92,11 +132,13 @@ struct EnumEntry {
   E value;
 };
 
-// Specialised once per enumeration: static std::span<const EnumEntry<E>>
-// entries(); every accepted name in declaration order, second names beside
-// the first. The first entry of a value is the name it is written back with.
+// The names of an enumeration: every accepted name in declaration order,
+// second names beside the first. The first entry of a value is the name it is
+// written back with. Defined and declared per enumeration like RecordSchema.
 template <class E>
-struct EnumSchema;
+struct EnumSchema {
+  static std::span<const EnumEntry<E>> entries();
+};
 
 namespace detail {
 
@@ -115,14 +157,6 @@ struct is_map : std::false_type {};
 template <class T>
 struct is_map<std::map<std::string, T>> : std::true_type {};
 
-template <class T, class = void>
-struct is_record : std::false_type {};
-template <class T>
-struct is_record<T, std::void_t<decltype(RecordSchema<T>::table())>> : std::true_type {};
-template <class T, class = void>
-struct is_enum : std::false_type {};
-template <class T>
-struct is_enum<T, std::void_t<decltype(EnumSchema<T>::entries())>> : std::true_type {};
 
 template <class C, class M>
 C class_of(M C::*);
@@ -148,6 +182,10 @@ void read_value(json::Reader& reader, T& out);
 template <class T>
 void write_value(json::Writer& writer, const T& value);
 
+// Reads a record into a value-initialised `record`, which is left partly
+// filled when a ParseError is thrown (callers drop it then).
+template <class T>
+void read_record_into(json::Reader& reader, const RecordTable<T>& table, T& record);
 template <class T>
 T read_record(json::Reader& reader, const RecordTable<T>& table);
 template <class T>
@@ -195,9 +233,7 @@ void read_value(json::Reader& reader, T& out) {
       read_value(reader, inner);
       out = T(std::move(inner));
     } else {
-      typename T::value_type inner{};
-      read_value(reader, inner);
-      out = std::move(inner);
+      read_value(reader, out.emplace());
     }
   } else if constexpr (detail::is_vector<T>::value) {
     if (reader.peek() != json::Peek::array) type_error(reader, "a sequence");
@@ -214,14 +250,15 @@ void read_value(json::Reader& reader, T& out) {
     for (bool first = true;; first = false) {
       auto key = reader.next_key(first);
       if (!key) break;
-      std::string name(*key);
+      // The key is copied before the value is read: the view may point into
+      // the reader's scratch storage. A repeated key starts its value afresh.
+      auto [slot, inserted] = out.try_emplace(std::string(*key));
+      if (!inserted) slot->second = typename T::mapped_type{};
       reader.expect_colon();
-      typename T::mapped_type value{};
-      read_value(reader, value);
-      out.insert_or_assign(std::move(name), std::move(value));
+      read_value(reader, slot->second);
     }
     reader.end_object();
-  } else if constexpr (detail::is_enum<T>::value) {
+  } else if constexpr (std::is_enum_v<T>) {
     static const auto names = [] {
       std::vector<std::string_view> list;
       for (const auto& entry : EnumSchema<T>::entries()) list.push_back(entry.name);
@@ -229,15 +266,21 @@ void read_value(json::Reader& reader, T& out) {
     }();
     out = EnumSchema<T>::entries()[read_enum_index(reader, names)].value;
   } else {
-    static_assert(detail::is_record<T>::value, "no reader for this type");
-    out = read_record(reader, RecordSchema<T>::table());
+    static_assert(std::is_class_v<T>, "no reader for this type");
+    read_record_into(reader, RecordSchema<T>::table(), out);
   }
 }
 
 template <class T>
 T read_record(json::Reader& reader, const RecordTable<T>& table) {
-  const auto& fields = table.fields;
   T record{};
+  read_record_into(reader, table, record);
+  return record;
+}
+
+template <class T>
+void read_record_into(json::Reader& reader, const RecordTable<T>& table, T& record) {
+  const auto& fields = table.fields;
   const json::Peek kind = reader.peek();
   if (kind == json::Peek::object) {
     reader.begin_object();
@@ -245,8 +288,7 @@ T read_record(json::Reader& reader, const RecordTable<T>& table) {
     for (bool first = true;; first = false) {
       auto key = reader.next_key(first);
       if (!key) break;
-      std::size_t index = 0;
-      while (index < fields.size() && fields[index].key != *key) ++index;
+      const std::size_t index = table.find(*key);
       if (index == fields.size()) {
         reader.expect_colon();
         reader.skip_value();
@@ -264,7 +306,7 @@ T read_record(json::Reader& reader, const RecordTable<T>& table) {
         reader.fail("missing field `" + std::string(fields[i].key) + "`");
       }
     }
-    return record;
+    return;
   }
   if (kind == json::Peek::array) {
     reader.begin_array();
@@ -281,7 +323,7 @@ T read_record(json::Reader& reader, const RecordTable<T>& table) {
                   std::to_string(fields.size()) + " elements");
     }
     reader.end_array();
-    return record;
+    return;
   }
   type_error(reader, "struct " + std::string(table.name));
 }
@@ -326,7 +368,7 @@ void write_value(json::Writer& writer, const T& value) {
       write_value(writer, item);
     }
     writer.end_object();
-  } else if constexpr (detail::is_enum<T>::value) {
+  } else if constexpr (std::is_enum_v<T>) {
     for (const auto& entry : EnumSchema<T>::entries()) {
       if (entry.value == value) return writer.string(entry.name);
     }
