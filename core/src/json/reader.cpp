@@ -212,11 +212,11 @@ void Reader::decode_escape() {
   unsigned code = read_hex4();
   if (code >= 0xDC00 && code <= 0xDFFF) fail("lone leading surrogate in hex escape");
   if (code >= 0xD800 && code <= 0xDBFF) {
-    if (pos_ + 1 >= text_.size() || text_[pos_] != '\\' || text_[pos_ + 1] != 'u') {
-      pos_ = std::min(pos_ + 1, text_.size());
-      fail("unexpected end of hex escape");
+    // A leading surrogate must be followed at once by the escape of a trailing one.
+    for (char expected : {'\\', 'u'}) {
+      if (pos_ >= text_.size()) fail("EOF while parsing a string");
+      if (text_[pos_++] != expected) fail("unexpected end of hex escape");
     }
-    pos_ += 2;
     unsigned low = read_hex4();
     if (low < 0xDC00 || low > 0xDFFF) fail("lone leading surrogate in hex escape");
     code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
@@ -230,36 +230,33 @@ std::string_view Reader::read_string() {
   if (*c != '"') fail_at_peek("expected value");
   ++pos_;
   const std::size_t start = pos_;
-  bool escaped = false;
   std::size_t run_start = start;
+  bool escaped = false;
   for (;;) {
     if (pos_ >= text_.size()) fail("EOF while parsing a string");
     const char ch = text_[pos_];
-    const auto byte = static_cast<unsigned char>(ch);
     if (ch == '"') {
+      // Escapes are ASCII and never split a multi-byte sequence, so the raw
+      // bytes are well-formed exactly when the decoded text is.
+      const std::string_view raw = text_.substr(start, pos_ - start);
       std::string_view run = text_.substr(run_start, pos_ - run_start);
       ++pos_;
-      if (!valid_utf8(run)) fail("invalid unicode code point");
-      if (!escaped) return run;
+      if (!valid_utf8(raw)) fail("invalid unicode code point");
+      if (!escaped) return raw;
       scratch_.append(run);
       return scratch_;
     }
     if (ch == '\\') {
-      std::string_view run = text_.substr(run_start, pos_ - run_start);
-      if (!valid_utf8(run)) fail("invalid unicode code point");
       if (!escaped) scratch_.clear();
       escaped = true;
-      scratch_.append(run);
+      scratch_.append(text_.substr(run_start, pos_ - run_start));
       ++pos_;
       decode_escape();
       run_start = pos_;
       continue;
     }
-    if (byte < 0x20) {
-      ++pos_;
-      fail("control character (\\u0000-\\u001F) found while parsing a string");
-    }
     ++pos_;
+    if (static_cast<unsigned char>(ch) < 0x20) fail("control character (\\u0000-\\u001F) found while parsing a string");
   }
 }
 
