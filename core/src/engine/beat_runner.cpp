@@ -285,6 +285,10 @@ Lines run_beats(GameState& state, std::span<const story::Beat> beats) {
   return out;
 }
 
+Lines run_beats(GameState& state, const std::vector<story::Beat>& beats) {
+  return run_beats(state, std::span<const story::Beat>(beats));
+}
+
 Lines run_beats(GameState& state, const std::optional<std::vector<story::Beat>>& beats) {
   if (!beats) return {};
   return run_beats(state, std::span<const story::Beat>(*beats));

@@ -14,6 +14,7 @@
 namespace hv::engine {
 
 Lines run_beats(GameState& state, std::span<const story::Beat> beats);
+Lines run_beats(GameState& state, const std::vector<story::Beat>& beats);
 Lines run_beats(GameState& state, const std::optional<std::vector<story::Beat>>& beats);
 
 // The presentation of one beat, in the fixed order of its parts.

@@ -50,6 +50,7 @@ CommandReply rm_command(CommandContext& ctx);
 CommandReply sandbox_sudo(CommandContext& ctx);
 CommandReply reply_arm(CommandContext& ctx);
 CommandReply help_arm(CommandContext& ctx);
+Lines help_command(const GameState& state, std::string_view arguments);
 CommandReply list_files(CommandContext& ctx);
 CommandReply read_file(CommandContext& ctx);
 // Commands whose handlers are not part of the game yet.

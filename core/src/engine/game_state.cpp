@@ -1,7 +1,9 @@
 #include "engine/game_state.hpp"
 
+#include <algorithm>
+
 #include "engine/numbers.hpp"
-#include "story/loader.hpp"
+#include "story/catalogue.hpp"
 
 namespace hv::engine {
 namespace {
@@ -44,7 +46,7 @@ GameState make_game_state(std::shared_ptr<const story::StoryData> story, std::st
   state.current_host = s.start;
   state.start_marks = marks;
   state.marks = std::move(marks);
-  state.clock = s.clock_start.value_or(0);
+  state.clock = s.clock_start;
   state.reading_level = s.reading ? s.reading->start : 0;
   if (s.vocabulary) state.words.insert(s.vocabulary->start.begin(), s.vocabulary->start.end());
   index_hosts(state);
@@ -70,14 +72,33 @@ GameState make_game_state(std::shared_ptr<const story::StoryData> story, std::st
     }
   }
   state.hidden_skill = state.start_marks.count("skill.hidden") > 0;
+  if (s.modules && std::find(s.modules->begin(), s.modules->end(), "desktop") != s.modules->end()) {
+    DesktopState desk;
+    if (s.desktop) {
+      for (const auto& app : s.desktop->apps) {
+        if (app.open.value_or(false)) desk.open.push_back(app.id);
+      }
+      desk.owner_present = s.desktop->present.value_or(true);
+    }
+    if (auto vision = state.start_marks.find("skill.vision"); vision != state.start_marks.end()) {
+      desk.vision = int_or_zero(vision->second);
+    }
+    state.desktop = std::move(desk);
+  }
   if (s.prologue) state.phase = Phase::prologue;
   return state;
 }
 
 Result<GameState, StoryLoadFailure> new_game_state(std::string_view chapter_id, Language language, Marks marks) {
-  auto loaded = story::load_story(chapter_id, language);
-  if (!loaded) return failure(StoryLoadFailure{story::describe(loaded.error())});
-  return make_game_state(std::move(loaded.value()), std::string(chapter_id), language, std::move(marks));
+  const auto document = story::story_document(chapter_id, language);
+  if (!document) return failure(StoryLoadFailure{"no such chapter: " + std::string(chapter_id)});
+  auto read = story::read_story(*document);
+  if (!read) {
+    return failure(StoryLoadFailure{std::string(chapter_id) + "." + std::string(story::language_code(language)) +
+                                    ": " + read.error().text()});
+  }
+  auto shared = std::make_shared<const story::StoryData>(std::move(read.value()));
+  return make_game_state(std::move(shared), std::string(chapter_id), language, std::move(marks));
 }
 
 std::int64_t effective_deadline(const GameState& state) {

@@ -18,7 +18,7 @@
 #include "engine/text_table.hpp"
 #include "result.hpp"
 #include "story/catalogue.hpp"
-#include "story/story.hpp"
+#include "story/story_data.hpp"
 
 namespace hv::engine {
 
@@ -57,6 +57,20 @@ struct MailRecord {
 };
 
 enum class ThreadState : std::uint8_t { open, tied, lost };
+
+// The watched desktop while the chapter has one.
+struct DesktopState {
+  std::vector<std::string> open;
+  std::optional<std::string> focus;
+  std::set<std::size_t> seen;
+  std::set<std::int64_t> watched;
+  std::int64_t vision = 0;
+  std::int64_t alarm = 0;
+  std::int64_t alarm_steps = 0;
+  bool owner_present = true;
+  bool watching = false;
+  bool calmed = false;
+};
 
 struct Checkpoint {
   std::string name;
@@ -147,6 +161,7 @@ struct GameState {
   std::unordered_set<std::string> terminated;
   std::map<std::string, std::vector<story::ProcData>> spawned_procs;
   std::int64_t outcome_count = 0;
+  std::optional<DesktopState> desktop;
 };
 
 struct StoryLoadFailure {

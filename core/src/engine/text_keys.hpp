@@ -101,7 +101,8 @@ namespace hv::engine::key {
   X(help_cost, "help.cost")                                                  \
   X(help_free, "help.free")                                                  \
   X(help_also, "help.also")                                                  \
-  X(plantao_name_friday, "plantao.name.friday")
+  X(plantao_name_friday, "plantao.name.friday")                              \
+  X(sign_dropped, "sign.dropped")
 
 #define HV_DECLARE_KEY(name, text) inline constexpr std::string_view name = text;
 HV_TEXT_KEYS(HV_DECLARE_KEY)

@@ -1,5 +1,8 @@
 #include "world/host_files.hpp"
 
+#include <algorithm>
+
+#include "engine/numbers.hpp"
 #include "engine/story_queries.hpp"
 #include "engine/text_emit.hpp"
 #include "engine/text_keys.hpp"
