@@ -1,0 +1,58 @@
+// Cost of writing and reading one save of about 100 KB of JSON text, the size
+// of a long game's slot.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "save/durable_write.hpp"
+#include "save/sav_container.hpp"
+
+namespace {
+
+std::string save_text() {
+  std::string text = "{\n  \"chapter\" : \"chapter1\",\n  \"clock\" : 1545,\n  \"commands\" : [\n";
+  for (int i = 0; text.size() < 100 * 1024; ++i) {
+    text += "    \"cat \\/home\\/ruri\\/notes-" + std::to_string(i * 7919 % 100003) + ".txt | grep key\",\n";
+  }
+  return text + "    \"ls\"\n  ],\n  \"language\" : \"en\",\n  \"savedAt\" : \"2026-01-02T10:15:00Z\",\n  \"version\" : 2\n}";
+}
+
+std::filesystem::path bench_folder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "halvorsund-bench-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) return std::filesystem::temp_directory_path();
+  return pattern;
+}
+
+void BM_Seal(benchmark::State& state) {
+  const std::string text = save_text();
+  for (auto _ : state) benchmark::DoNotOptimize(hv::save::seal_sav(text));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_Seal)->Unit(benchmark::kMicrosecond);
+
+void BM_SealAndWriteDurably(benchmark::State& state) {
+  const std::string text = save_text();
+  const std::filesystem::path folder = bench_folder();
+  const std::filesystem::path target = folder / "chapter1.sav";
+  for (auto _ : state) {
+    if (!hv::save::write_file_durably(target, hv::save::seal_sav(text))) state.SkipWithError("write failed");
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_SealAndWriteDurably)->Unit(benchmark::kMicrosecond);
+
+void BM_Open(benchmark::State& state) {
+  const std::string text = save_text();
+  const hv::save::Bytes file = hv::save::seal_sav(text);
+  for (auto _ : state) benchmark::DoNotOptimize(hv::save::open_sav(file));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+  state.counters["file_bytes"] = static_cast<double>(file.size());
+}
+BENCHMARK(BM_Open)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
