@@ -238,13 +238,6 @@ Words choice_ids(const Where& w) {
   return out;
 }
 
-bool desktop_host_owned(const GameState& state) {
-  const auto* desk = chapter_desktop(*state.story);
-  if (!desk || desk->host != state.current_host) return false;
-  const HostRef* ref = host_ref(state, state.current_host);
-  return ref && ref->owned;
-}
-
 Words app_names(const Where& w) {
   Words out;
   if (!desktop_host_owned(w.state)) return out;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <unicode/uchar.h>
+
 #include "engine/numbers.hpp"
+#include "engine/text_fold.hpp"
 
 namespace hv::engine {
 
@@ -175,6 +178,43 @@ std::int64_t stage_level(const GameState& state) {
   std::int64_t stage = count == 0 ? 0 : count <= 2 ? 1 : count <= 5 ? 2 : 3;
   if (state.story->stage_floor) stage = std::max(stage, *state.story->stage_floor);
   return stage;
+}
+
+bool desktop_host_owned(const GameState& state) {
+  const auto* desk = chapter_desktop(*state.story);
+  if (!desk || desk->host != state.current_host) return false;
+  const HostRef* ref = host_ref(state, state.current_host);
+  return ref && ref->owned;
+}
+
+std::vector<ProcessRow> visible_processes(const GameState& state, std::optional<std::string_view> host) {
+  const std::string key(host.value_or(state.current_host));
+  std::vector<ProcessRow> rows;
+  const auto procs = host_processes(state, key);
+  for (std::size_t i = 0; i < procs.size(); ++i) {
+    const auto& proc = procs[i];
+    const std::string proc_key = key + "#" + proc.name;
+    if (state.terminated.count(proc_key)) continue;
+    auto overridden = state.proc_states.find(proc_key);
+    rows.push_back({proc.user.value_or("root"),
+                    overridden != state.proc_states.end() ? overridden->second : proc.state.value_or("S"), proc.name,
+                    proc.pid.value_or(100 + static_cast<std::int64_t>(i))});
+  }
+  return rows;
+}
+
+std::int64_t natural_key(std::string_view text) {
+  const auto trimmed = code_points(fold_trim(text));
+  std::string run;
+  bool ascii_only = true;
+  for (const char32_t c : trimmed) {
+    const auto type = u_charType(static_cast<UChar32>(c));
+    if (type != U_DECIMAL_DIGIT_NUMBER && type != U_LETTER_NUMBER && type != U_OTHER_NUMBER) break;
+    if (c > 0x7F) ascii_only = false;
+    run += static_cast<char>(c & 0x7F);
+  }
+  if (run.empty() || !ascii_only) return 0;
+  return parse_int_arg(run).value_or(0);
 }
 
 }  // namespace hv::engine

@@ -69,4 +69,23 @@ std::int64_t stage_level(const GameState& state);
 
 bool has_networks(const story::StoryData& story);
 
+// The current host is the watched desktop's host and the player owns it.
+bool desktop_host_owned(const GameState& state);
+
+// One row of the process table of a host.
+struct ProcessRow {
+  std::string user;
+  std::string state;
+  std::string name;
+  std::int64_t pid = 0;
+};
+
+// The processes a host shows (the current host when none is given): those
+// ended by TERM left out, defaults filled in.
+std::vector<ProcessRow> visible_processes(const GameState& state, std::optional<std::string_view> host = {});
+
+// The key of the shell's numeric sort: the leading number of the trimmed
+// text, 0 when there is none or it does not fit.
+std::int64_t natural_key(std::string_view text);
+
 }  // namespace hv::engine

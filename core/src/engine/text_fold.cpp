@@ -150,7 +150,7 @@ std::string decompose_text(std::string_view text) {
 
 std::string fold_text(std::string_view text) {
   const std::string decomposed = decompose_text(text);
-  return std::string(trim_by(decomposed, is_fold_trim));
+  return std::string(fold_trim(decomposed));
 }
 
 std::string lower_case(std::string_view text) {
@@ -161,6 +161,8 @@ std::string lower_case(std::string_view text) {
 }
 
 std::string_view trim_white_space(std::string_view text) { return trim_by(text, is_white_space); }
+
+std::string_view fold_trim(std::string_view text) { return trim_by(text, is_fold_trim); }
 
 std::string lower_trim(std::string_view text) {
   const std::string lowered = lower_case(text);

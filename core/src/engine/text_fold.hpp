@@ -25,6 +25,9 @@ std::string lower_case(std::string_view text);
 // Trims characters with the Unicode White_Space property at both ends.
 std::string_view trim_white_space(std::string_view text);
 
+// Trims tab and the Unicode space separators (not line breaks) at both ends.
+std::string_view fold_trim(std::string_view text);
+
 // Lower-cased, then trimmed of Unicode white space.
 std::string lower_trim(std::string_view text);
 
