@@ -55,16 +55,23 @@ std::optional<Options> parse_options(int argc, char** argv) {
 }
 
 // A document file, for drafts: read like a built-in one.
-Result<engine::GameState, engine::StoryLoadFailure> game_from_file(const Options& options) {
+Result<engine::GameState, story::StoryLoadError> game_from_file(const Options& options) {
   const std::string label = options.chapter + "." + std::string(story::language_code(options.language));
   std::ifstream in(*options.document, std::ios::binary);
-  if (!in) return failure(engine::StoryLoadFailure{label + ": cannot open " + *options.document});
+  if (!in) return failure(story::StoryLoadError{story::StoryLoadError::Format{label + ": cannot open " + *options.document}});
   std::ostringstream text;
   text << in.rdbuf();
-  auto read = story::read_story(text.str());
-  if (!read) return failure(engine::StoryLoadFailure{label + ": " + read.error().text()});
+  auto read = story::read_story_document(label, text.str());
+  if (!read) return failure(read.error());
   return engine::make_game_state(std::make_shared<const story::StoryData>(std::move(read.value())), options.chapter,
                                  options.language, {});
+}
+
+std::string load_message(const story::StoryLoadError& error) {
+  if (std::holds_alternative<story::StoryLoadError::NoSuchChapter>(error.error)) {
+    return "no such chapter: " + error.message();
+  }
+  return error.message();
 }
 
 void print(const engine::Lines& lines, const engine::GameState& state) {
@@ -95,7 +102,7 @@ int main(int argc, char** argv) {
   auto game = options->document ? game_from_file(*options)
                                 : engine::new_game_state(options->chapter, options->language, {});
   if (!game) {
-    std::cerr << "halvorsund-console: " << game.error().message << '\n';
+    std::cerr << "halvorsund-console: " << load_message(game.error()) << '\n';
     return 1;
   }
   engine::GameState& state = game.value();

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/numbers.hpp"
-#include "story/catalogue.hpp"
 
 namespace hv::engine {
 namespace {
@@ -89,16 +88,10 @@ GameState make_game_state(std::shared_ptr<const story::StoryData> story, std::st
   return state;
 }
 
-Result<GameState, StoryLoadFailure> new_game_state(std::string_view chapter_id, Language language, Marks marks) {
-  const auto document = story::story_document(chapter_id, language);
-  if (!document) return failure(StoryLoadFailure{"no such chapter: " + std::string(chapter_id)});
-  auto read = story::read_story(*document);
-  if (!read) {
-    return failure(StoryLoadFailure{std::string(chapter_id) + "." + std::string(story::language_code(language)) +
-                                    ": " + read.error().text()});
-  }
-  auto shared = std::make_shared<const story::StoryData>(std::move(read.value()));
-  return make_game_state(std::move(shared), std::string(chapter_id), language, std::move(marks));
+Result<GameState, story::StoryLoadError> new_game_state(std::string_view chapter_id, Language language, Marks marks) {
+  auto loaded = story::load_story(chapter_id, language);
+  if (!loaded) return failure(loaded.error());
+  return make_game_state(std::move(loaded.value()), std::string(chapter_id), language, std::move(marks));
 }
 
 std::int64_t effective_deadline(const GameState& state) {

@@ -18,6 +18,7 @@
 #include "engine/text_table.hpp"
 #include "result.hpp"
 #include "story/catalogue.hpp"
+#include "story/loader.hpp"
 #include "story/story_data.hpp"
 
 namespace hv::engine {
@@ -164,17 +165,13 @@ struct GameState {
   std::optional<DesktopState> desktop;
 };
 
-struct StoryLoadFailure {
-  std::string message;
-};
-
 // Builds the state of a new game of a story document. The marks are those the
 // chapter inherits from the campaign.
 GameState make_game_state(std::shared_ptr<const story::StoryData> story, std::string chapter_id, Language language,
                           Marks marks);
 
 // Builds a new game of a built-in chapter; fails with the loader's message.
-Result<GameState, StoryLoadFailure> new_game_state(std::string_view chapter_id, Language language, Marks marks);
+Result<GameState, story::StoryLoadError> new_game_state(std::string_view chapter_id, Language language, Marks marks);
 
 // The mailbox entry of a story mail delivered at the clock.
 MailRecord mail_instance(const story::MailData& mail, std::int64_t clock);
