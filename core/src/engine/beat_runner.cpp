@@ -216,13 +216,7 @@ void apply_state_effects(GameState& state, const story::Beat& beat, Lines& out) 
 // the walk.
 bool apply_closing_effects(GameState& state, const story::Beat& beat, Lines& out) {
   if (beat.thought) {
-    std::string_view rest = *beat.thought;
-    for (;;) {
-      const auto cut = rest.find('\n');
-      out.push_back(protagonist_thought(*state.story, rest.substr(0, cut)));
-      if (cut == std::string_view::npos) break;
-      rest.remove_prefix(cut + 1);
-    }
+    for (const auto piece : split_lines(*beat.thought)) out.push_back(protagonist_thought(*state.story, piece));
   }
   if (beat.presence) {
     const auto value = static_cast<std::uint8_t>(*beat.presence);

@@ -4,6 +4,7 @@
 
 #include "engine/command_tables.hpp"
 #include "engine/story_queries.hpp"
+#include "engine/text_fold.hpp"
 
 namespace hv::engine {
 namespace {
@@ -12,11 +13,6 @@ constexpr std::string_view never_offered[] = {"ruri", "share", "pause", "cancel"
 constexpr std::string_view campaign_only[] = {"ask", "hide", "sign", "spread", "impersonate"};
 constexpr std::string_view archive_words[] = {"show", "carry", "forget"};
 constexpr std::string_view puzzle_words[] = {"puzzles", "guess", "tap"};
-
-template <std::size_t N>
-bool listed(const std::string_view (&words)[N], std::string_view word) {
-  return std::find(std::begin(words), std::end(words), word) != std::end(words);
-}
 
 template <class Pred>
 bool any_node(const story::StoryData& story, Pred pred) {
@@ -49,21 +45,21 @@ bool network_word_offered(const story::StoryData& s, std::string_view w) {
 }  // namespace
 
 bool command_available(const story::StoryData& s, std::string_view w) {
-  if (listed(never_offered, w) || !in_help_groups(w)) return false;
+  if (is_one_of(never_offered, w) || !in_help_groups(w)) return false;
   const bool desktop = chapter_desktop(s) != nullptr;
   const bool night = s.networks.has_value();
   if (w == "watch") return desktop || (night && any_node(s, [](const auto& n) { return n.cameras.has_value(); }));
   if (is_desktop_word(w)) return desktop;
   if (is_network_command(w)) return night && network_word_offered(s, w);
-  if (listed(campaign_only, w)) return !night;
-  if (listed(archive_words, w)) return s.memory_limit.has_value();
+  if (is_one_of(campaign_only, w)) return !night;
+  if (is_one_of(archive_words, w)) return s.memory_limit.has_value();
   if (w == "login") return s.hunt.has_value();
   if (w == "trace") return s.hunt.has_value() || s.stop_at.has_value();
   if (w == "send") {
     return s.hunt.has_value() || (night && any_node(s, [](const auto& n) { return n.stations.has_value(); }));
   }
   if (w == "wait") return night || s.stop_at.has_value();
-  if (listed(puzzle_words, w)) return s.puzzles && !s.puzzles->empty();
+  if (is_one_of(puzzle_words, w)) return s.puzzles && !s.puzzles->empty();
   return true;
 }
 

@@ -20,11 +20,6 @@ constexpr std::string_view completed_examples[] = {
     "carry", "focus", "close", "reply", "purge", "forget", "inspect", "traceroute", "impersonate"};
 constexpr std::string_view ellipsis_examples[] = {"ask", "type", "click"};
 
-template <std::size_t N>
-bool listed(const std::string_view (&words)[N], std::string_view word) {
-  return std::find(std::begin(words), std::end(words), word) != std::end(words);
-}
-
 // The help names "chapter" under "chapters" and "unalias" under "alias".
 std::string help_word(std::string word) {
   if (word == "chapter") return "chapters";
@@ -103,17 +98,11 @@ Lines listing(const GameState& state) {
 Lines explanation(const GameState& state, const std::string& word) {
   std::string text = emit_text(state, variant_key(state, key::help_use_prefix, word));
   const std::string doc = emit_text(state, variant_key(state, key::help_doc_prefix, word));
-  std::string_view rest = doc;
-  for (;;) {
-    const auto cut = rest.find('\n');
-    text += "\n  " + std::string(rest.substr(0, cut));
-    if (cut == std::string_view::npos) break;
-    rest.remove_prefix(cut + 1);
-  }
+  for (const auto piece : split_lines(doc)) text += "\n  " + std::string(piece);
   std::optional<std::string> example;
-  if (listed(completed_examples, word)) {
+  if (is_one_of(completed_examples, word)) {
     const auto candidates = complete_line(state, word);
-    if (!candidates.empty()) example = word + " " + candidates.front() + (listed(ellipsis_examples, word) ? " …" : "");
+    if (!candidates.empty()) example = word + " " + candidates.front() + (is_one_of(ellipsis_examples, word) ? " …" : "");
   }
   const std::string fixed = std::string(key::help_example_prefix) + word;
   if (!example && state.text->contains(fixed)) example = emit_text(state, fixed);

@@ -41,11 +41,6 @@ constexpr std::array<std::string_view, 4> no_words = {"n", "no", "nao", "não"};
 constexpr std::array<std::string_view, 4> yes_words = {"s", "y", "yes", "sim"};
 constexpr std::array<std::string_view, 6> restart_now = {"s", "y", "-y", "yes", "sim", "--yes"};
 
-template <std::size_t N>
-bool one_of(const std::array<std::string_view, N>& words, std::string_view word) {
-  return std::find(words.begin(), words.end(), word) != words.end();
-}
-
 // The slack rule: standing exactly at the checkpoint close to the deadline,
 // retry gains minutes.
 std::optional<Lines> slack_retry(Turn& turn) {
@@ -98,7 +93,7 @@ std::optional<Lines> credits_word(Turn& turn) {
 
 std::optional<Lines> restart_word(Turn& turn) {
   GameState& state = turn.state;
-  if (state.phase == Phase::won || state.history.empty() || one_of(restart_now, lower_case(turn.arguments))) {
+  if (state.phase == Phase::won || state.history.empty() || is_one_of(restart_now, lower_case(turn.arguments))) {
     return request<RestartRequest>();
   }
   state.restart_asked = true;
@@ -129,13 +124,8 @@ constexpr std::string_view keeps_handshake[] = {"sign", "help", "hint", "talk", 
 constexpr std::string_view informational[] = {"help",   "talk",   "tap",     "guess",   "route",   "alias",
                                               "skills", "status", "threads", "puzzles", "memories"};
 
-template <std::size_t N>
-bool listed(const std::string_view (&words)[N], std::string_view word) {
-  return std::find(std::begin(words), std::end(words), word) != std::end(words);
-}
-
 Lines sign_dropped(GameState& state, std::string_view word) {
-  if (!state.sign_step || listed(keeps_handshake, word)) return {};
+  if (!state.sign_step || is_one_of(keeps_handshake, word)) return {};
   state.sign_step.reset();
   state.sign_misses = 0;
   return sys_line(state, key::sign_dropped);
@@ -175,7 +165,7 @@ Snapshot snapshot(const GameState& state) {
 // restarts the count.
 void nudge(GameState& state, const Snapshot& before, std::string_view word) {
   const bool at_checkpoint = state.checkpoint && state.checkpoint->count == state.history.size();
-  if (!(snapshot(state) == before) || at_checkpoint || listed(informational, word)) {
+  if (!(snapshot(state) == before) || at_checkpoint || is_one_of(informational, word)) {
     state.idle_turns = 0;
     return;
   }
@@ -253,8 +243,8 @@ Lines process_line(GameState& state, std::string_view line) {
 
   if (state.restart_asked) {
     state.restart_asked = false;
-    if (one_of(no_words, turn.typed)) return sys_line(state, key::restart_cancel);
-    if (one_of(yes_words, turn.typed)) return request<RestartRequest>();
+    if (is_one_of(no_words, turn.typed)) return sys_line(state, key::restart_cancel);
+    if (is_one_of(yes_words, turn.typed)) return request<RestartRequest>();
   }
   if (state.ending_choice || state.finale) {
     // A pending ending choice or a running finale takes every line; only the

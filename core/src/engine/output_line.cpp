@@ -1,18 +1,12 @@
 #include "engine/output_line.hpp"
 
+#include "engine/text_fold.hpp"
+
 namespace hv::engine {
 
 void styled_lines(Lines& out, const std::optional<std::string>& text, LineStyle style, std::string_view prefix) {
   if (!text) return;
-  std::string_view rest = *text;
-  for (;;) {
-    const auto cut = rest.find('\n');
-    std::string piece(prefix);
-    piece += rest.substr(0, cut);
-    out.push_back(TextLine{std::move(piece), style});
-    if (cut == std::string_view::npos) break;
-    rest.remove_prefix(cut + 1);
-  }
+  for (const auto piece : split_lines(*text)) out.push_back(TextLine{std::string(prefix) + std::string(piece), style});
 }
 
 }  // namespace hv::engine

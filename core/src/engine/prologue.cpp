@@ -10,14 +10,6 @@ namespace {
 constexpr std::string_view skip_words[] = {"skip", "pular"};
 constexpr std::string_view help_words[] = {"help", "hint", "dica", "ajuda"};
 
-template <std::size_t N>
-bool one_of(const std::string_view (&words)[N], std::string_view word) {
-  for (const auto w : words) {
-    if (w == word) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 Lines prologue_answer(GameState& state, std::string_view line) {
@@ -27,13 +19,13 @@ Lines prologue_answer(GameState& state, std::string_view line) {
     return chapter_opening(state);
   }
   const std::string answer = lower_trim(line);
-  if (one_of(skip_words, answer)) {
+  if (is_one_of(skip_words, answer)) {
     state.phase = Phase::playing;
     Lines out{emit_line(state, key::prologue_skipped, LineStyle::sys)};
     append(out, chapter_opening(state));
     return out;
   }
-  if (one_of(help_words, answer)) return {emit_line(state, key::prologue_help, LineStyle::sys)};
+  if (is_one_of(help_words, answer)) return {emit_line(state, key::prologue_help, LineStyle::sys)};
 
   Lines out;
   const auto index = static_cast<std::size_t>(state.prologue_index);

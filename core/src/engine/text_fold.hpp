@@ -46,6 +46,19 @@ std::vector<char32_t> code_points(std::string_view text);
 // Maximal runs of letters and digits, in order.
 std::vector<std::string> collect_words(std::string_view text);
 
+// Splits at every line feed, keeping empty pieces (a final line feed gives a
+// last empty piece).
+std::vector<std::string_view> split_lines(std::string_view text);
+
+// Whether the word is one of a fixed list of words.
+template <class Words>
+bool is_one_of(const Words& words, std::string_view word) {
+  for (const std::string_view w : words) {
+    if (w == word) return true;
+  }
+  return false;
+}
+
 // Splits at every blank (U+0020 only), dropping empty pieces.
 std::vector<std::string_view> split_words(std::string_view text);
 

@@ -4,30 +4,20 @@
 #include <vector>
 
 #include "embedded_file.hpp"
-#include "json/reader.hpp"
+#include "json/value.hpp"
 
 namespace hv::engine {
 
 std::span<const hv::EmbeddedFile> embedded_text_tables();
 
 TextTable TextTable::parse(std::string_view document) {
+  auto value = json::parse_json_value(document);
+  if (!value || !value->as_object()) return {};
   Map texts;
-  try {
-    json::Reader reader(document);
-    if (reader.peek() != json::Peek::object) return {};
-    reader.begin_object();
-    for (bool first = true;; first = false) {
-      auto key = reader.next_key(first);
-      if (!key) break;
-      std::string name(*key);
-      reader.expect_colon();
-      if (reader.peek() != json::Peek::string) return {};
-      texts.insert_or_assign(std::move(name), std::string(reader.read_string()));
-    }
-    reader.end_object();
-    reader.expect_end();
-  } catch (const json::ParseError&) {
-    return {};
+  for (const auto& [name, member] : *value->as_object()) {
+    const std::string* text = member.as_string();
+    if (!text) return {};
+    texts.emplace(name, *text);
   }
   return TextTable(std::move(texts));
 }

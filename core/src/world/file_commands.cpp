@@ -94,7 +94,7 @@ bool part_readable(const GameState& state, const story::FileData& file) {
 
 void read_lines(const GameState& state, const story::FileData& file, Lines& out) {
   if (!state.story->reading) {
-    for (auto& line : world::split_lines(file.text)) out.push_back(TextLine{std::move(line), LineStyle::file});
+    for (const auto line : split_lines(file.text)) out.push_back(TextLine{std::string(line), LineStyle::file});
     return;
   }
   for (const auto& part : file_text_parts(file)) {
@@ -102,7 +102,7 @@ void read_lines(const GameState& state, const story::FileData& file, Lines& out)
       out.push_back(emit_line(state, key::read_unreadable, LineStyle::sys, {std::to_string(char_count(part.text))}));
       continue;
     }
-    for (auto& line : world::split_lines(part.text)) out.push_back(TextLine{std::move(line), LineStyle::file});
+    for (const auto line : split_lines(part.text)) out.push_back(TextLine{std::string(line), LineStyle::file});
   }
   for (auto& line : world::due_stream_lines(state, file)) out.push_back(TextLine{std::move(line), LineStyle::file});
 }

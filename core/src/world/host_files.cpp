@@ -5,21 +5,12 @@
 #include "engine/numbers.hpp"
 #include "engine/story_queries.hpp"
 #include "engine/text_emit.hpp"
+#include "engine/text_fold.hpp"
 #include "engine/text_keys.hpp"
 
 namespace hv::world {
 
 using namespace hv::engine;
-
-std::vector<std::string> split_lines(std::string_view text) {
-  std::vector<std::string> out;
-  for (;;) {
-    const auto cut = text.find('\n');
-    out.emplace_back(text.substr(0, cut));
-    if (cut == std::string_view::npos) return out;
-    text.remove_prefix(cut + 1);
-  }
-}
 
 const story::FileData* find_file_here(const GameState& state, std::string_view name) {
   const auto* node = host_node(state, state.current_host);
@@ -61,8 +52,7 @@ std::vector<std::string> file_lines(const GameState& state, const story::FileDat
   std::vector<std::string> out;
   for (const auto& part : file_text_parts(file)) {
     if (state.story->reading && part.level > state.reading_level) continue;
-    auto lines = split_lines(part.text);
-    out.insert(out.end(), lines.begin(), lines.end());
+    for (const auto line : split_lines(part.text)) out.emplace_back(line);
   }
   auto stream = due_stream_lines(state, file);
   out.insert(out.end(), stream.begin(), stream.end());

@@ -38,7 +38,4 @@ std::string mode_string(std::string_view mode);
 // "<name> · owner: <owner> · <time> · <bytes> bytes · <lines>".
 std::string file_meta_rows(const GameState& state, const story::FileData& file);
 
-// Splits at every line feed, keeping empty pieces.
-std::vector<std::string> split_lines(std::string_view text);
-
 }  // namespace hv::world
