@@ -175,6 +175,20 @@ TEST(Turn, LostGameRetriesFromItsCheckpoint) {
   EXPECT_EQ(texts(submit_line(state, "ls")).front(), "the chapter is over. retry goes back to \"a\"; restart begins again.");
 }
 
+TEST(Turn, IdleTurnsCountUntilANudgeIsDue) {
+  auto state = fixture_game(files);
+  submit_line(state, "read a.txt");
+  EXPECT_EQ(state.idle_turns, 0);
+  for (int i = 0; i < 4; ++i) submit_line(state, "zzz");
+  EXPECT_EQ(state.idle_turns, 4);
+  submit_line(state, "help");
+  EXPECT_EQ(state.idle_turns, 0);
+  for (int i = 0; i < 5; ++i) submit_line(state, "zzz");
+  EXPECT_EQ(state.idle_turns, 0);
+  submit_line(state, "ls");
+  EXPECT_EQ(state.idle_turns, 0);  // the first ls here is progress
+}
+
 TEST(Clock, TimeTexts) {
   auto state = fixture_game();
   struct Case {

@@ -141,7 +141,6 @@ struct Snapshot {
   std::optional<std::size_t> sign_step;
   bool asking = false;
   Phase phase = Phase::playing;
-  bool operator==(const Snapshot&) const = default;
 };
 
 Snapshot snapshot(const GameState& state) {
@@ -160,12 +159,22 @@ Snapshot snapshot(const GameState& state) {
   return s;
 }
 
+// A handshake dropped by an unrelated command is no progress; one that
+// opened, moved or closed otherwise is.
+bool made_progress(const Snapshot& before, const Snapshot& now, bool dropped) {
+  const bool counts = before.memories != now.memories || before.known != now.known || before.owned != now.owned ||
+                      before.discovered != now.discovered;
+  const bool handshake = !dropped && before.sign_step != now.sign_step;
+  return counts || handshake || (before.asking && !now.asking) || before.phase != now.phase ||
+         before.used != now.used || before.host != now.host;
+}
+
 // Counts turns without progress; the nudge itself names the first hint that
 // applies, and hints are not part of the game yet, so a due nudge only
 // restarts the count.
-void nudge(GameState& state, const Snapshot& before, std::string_view word) {
+void nudge(GameState& state, const Snapshot& before, bool dropped, std::string_view word) {
   const bool at_checkpoint = state.checkpoint && state.checkpoint->count == state.history.size();
-  if (!(snapshot(state) == before) || at_checkpoint || is_one_of(informational, word)) {
+  if (made_progress(before, snapshot(state), dropped) || at_checkpoint || is_one_of(informational, word)) {
     state.idle_turns = 0;
     return;
   }
@@ -180,6 +189,7 @@ Lines command_turn(Turn& turn) {
   const Snapshot before = snapshot(state);
   state.pending_stats.reset();
   Lines lines = sign_dropped(state, turn.word);
+  const bool dropped = !lines.empty();
   CommandReply reply = execute_command(state, turn.word, turn.arguments);
   append(lines, std::move(reply.lines));
   if (reply.charge) {
@@ -194,7 +204,7 @@ Lines command_turn(Turn& turn) {
       state.pending_stats = stats;
     }
   }
-  nudge(state, before, turn.word);
+  nudge(state, before, dropped, turn.word);
   if (state.checkpoint && state.checkpoint->count == state.history.size()) state.checkpoint_clock = state.clock;
   return checkpoint_line(state, std::move(lines));
 }
