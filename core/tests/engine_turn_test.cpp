@@ -214,6 +214,9 @@ TEST(Clock, TimeTexts) {
   EXPECT_EQ(remaining_text(stop), "17:00 has passed");
   stop.clock = 1020;
   EXPECT_EQ(remaining_text(stop), "the VPN dropped");
+  auto night = fixture_game(R"({"networks": [{"id": "n", "name": "N", "cidr": "x"}]})");
+  night.clock = 1450;
+  EXPECT_EQ(clock_status(night), "Saturday 00:10");
   auto masked = fixture_game(R"({"deadlineMask": {"text": "maintenance at 5 p.m.", "until": ["sabe:lethe"]}})");
   EXPECT_EQ(remaining_text(masked), "maintenance at 5 p.m.");
   masked.learned.insert("sabe:lethe");

@@ -6,6 +6,7 @@
 #include "engine/story_queries.hpp"
 #include "engine/text_emit.hpp"
 #include "engine/text_keys.hpp"
+#include "world/host_files.hpp"
 
 namespace hv::engine {
 namespace {
@@ -30,9 +31,13 @@ std::string deadline_text(const GameState& state) {
   return std::to_string(hour == 0 ? 12 : hour) + ":" + two_digits(m % 60);
 }
 
+std::string night_day_name(const GameState& state, std::int64_t time) {
+  const std::int64_t t = std::max<std::int64_t>(time, 0);
+  return emit_text(state, t >= 1440 ? key::night_day_1 : key::night_day_0) + " " + clock_hhmm(t % 1440);
+}
+
 std::string clock_status(const GameState& state) {
-  // The night-shift chapters show their own day header; that module is not
-  // built here, so they read the plain clock for now.
+  if (has_networks(*state.story)) return night_day_name(state, world::network_clock(state, state.current_host));
   return emit_text(state, key::clock, {clock_hhmm(std::min<std::int64_t>(state.clock, 1439))});
 }
 

@@ -18,7 +18,11 @@ std::string clock_hhmm(std::int64_t minutes);
 // 12-hour dial in English.
 std::string deadline_text(const GameState& state);
 
-// The clock text of the status line (capped at 23:59).
+// The night shift's day and time: "Friday 23:10", "Saturday 00:40".
+std::string night_day_name(const GameState& state, std::int64_t time);
+
+// The clock text of the status line (capped at 23:59; the night shift shows
+// its day and time).
 std::string clock_status(const GameState& state);
 
 std::optional<std::string> deadline_mask_text(const GameState& state);

@@ -256,13 +256,18 @@ Lines process_line(GameState& state, std::string_view line) {
     if (is_one_of(no_words, turn.typed)) return sys_line(state, key::restart_cancel);
     if (is_one_of(yes_words, turn.typed)) return request<RestartRequest>();
   }
-  if (state.ending_choice || state.finale) {
-    // A pending ending choice or a running finale takes every line; only the
-    // ending flow sets them.
+  // A pending ending choice, and then a running finale, take every line but
+  // `ruri`. Only the ending flow sets them, and it is not part of the game
+  // yet: the line is recorded and answered as for a choice the story lacks.
+  if (state.ending_choice) {
     state.history.emplace_back(recorded);
     return {};
   }
   if (turn.word == "ruri") return ruri_word(state);
+  if (state.finale) {
+    state.history.emplace_back(recorded);
+    return {};
+  }
   for (const auto& entry : turn_words) {
     if (entry.word != turn.word) continue;
     if (auto answer = entry.answer(turn)) return std::move(*answer);

@@ -102,7 +102,9 @@ namespace hv::engine::key {
   X(help_free, "help.free")                                                  \
   X(help_also, "help.also")                                                  \
   X(plantao_name_friday, "plantao.name.friday")                              \
-  X(sign_dropped, "sign.dropped")
+  X(sign_dropped, "sign.dropped")                                            \
+  X(night_day_0, "night.day.0")                                              \
+  X(night_day_1, "night.day.1")
 
 #define HV_DECLARE_KEY(name, text) inline constexpr std::string_view name = text;
 HV_TEXT_KEYS(HV_DECLARE_KEY)
