@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "save/autosave.hpp"
 #include "save/durable_write.hpp"
 #include "save/sav_container.hpp"
 
@@ -52,6 +53,24 @@ void BM_Open(benchmark::State& state) {
   state.counters["file_bytes"] = static_cast<double>(file.size());
 }
 BENCHMARK(BM_Open)->Unit(benchmark::kMicrosecond);
+
+// One autosave pass of a running 1,000-line game: build the save text, seal
+// it and write the slot durably (the campaign is unchanged, as after most
+// commands).
+void BM_AutosavePass(benchmark::State& state) {
+  hv::save::GameFacts game;
+  game.save.chapter = "chapter1";
+  game.save.version = 2;
+  game.save.clock = 1545;
+  for (int i = 0; i < 1000; ++i) game.save.commands.push_back("cat /home/ruri/notes-" + std::to_string(i) + ".txt");
+  hv::save::SaveSession session;
+  session.saves_folder = bench_folder();
+  const hv::save::SaveLog log = [](std::string_view) {};
+  std::int64_t now = 1'780'000'000;
+  for (auto _ : state) benchmark::DoNotOptimize(hv::save::autosave(session, game, ++now, log));
+  std::filesystem::remove_all(session.saves_folder);
+}
+BENCHMARK(BM_AutosavePass)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
