@@ -143,6 +143,8 @@ TEST(BeatEffects, StateChanges) {
   EXPECT_FALSE(state.attention_on);
   EXPECT_TRUE(state.sentinel_seen);
   EXPECT_EQ(state.mailbox.size(), 1u);
+  EXPECT_EQ(state.mail_read, std::set<std::size_t>{0});
+  EXPECT_EQ(state.reply_to, "ruri");
   EXPECT_EQ(state.clock, 1015);
   EXPECT_EQ(state.hints_used, -2);
   EXPECT_EQ(state.reading_level, 3);

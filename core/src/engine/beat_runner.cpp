@@ -93,6 +93,7 @@ void deliver_mail(GameState& state, std::string_view id, Lines& out) {
   out.push_back(HapticLine{HapticKind::light});
   out.push_back(emit_line(state, key::mail_new, LineStyle::hl, {sender, mail->subject}));
   if (!mail->inline_.value_or(false)) return;
+  state.mail_read.insert(state.mailbox.size() - 1);
   const LineStyle style = mail->from == "ruri" ? LineStyle::dm : LineStyle::file;
   for (const auto& part : state.mailbox.back().parts) {
     if (story.reading && part.level.value_or(1) > state.reading_level) continue;

@@ -151,6 +151,7 @@ struct GameState {
   std::vector<std::string> thread_order;
   std::unordered_map<std::string, ThreadState> threads;
   std::vector<MailRecord> mailbox;
+  std::set<std::size_t> mail_read;
   std::optional<std::string> reply_to;
   std::unordered_set<std::string> event_ids;
   std::vector<story::ReportEvent> report_events;
