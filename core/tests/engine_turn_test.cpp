@@ -5,6 +5,7 @@
 
 #include "engine/clock_text.hpp"
 #include "engine/line_processor.hpp"
+#include "engine/saved_game.hpp"
 #include "engine_fixture.hpp"
 
 namespace {
@@ -187,6 +188,29 @@ TEST(Turn, IdleTurnsCountUntilANudgeIsDue) {
   EXPECT_EQ(state.idle_turns, 0);
   submit_line(state, "ls");
   EXPECT_EQ(state.idle_turns, 0);  // the first ls here is progress
+}
+
+TEST(SavedGame, FromTheCommandHistory) {
+  auto state = fixture_game(files, Language::pt_br, {{"provas", "2"}});
+  submit_line(state, "ls");
+  submit_line(state, "read a.txt");
+  auto save = build_save(state, state.history);
+  EXPECT_EQ(save.version, 2u);
+  EXPECT_EQ(save.chapter, "fixture");
+  EXPECT_EQ(save.language, Language::pt_br);
+  EXPECT_EQ(save.commands, (std::vector<std::string>{"ls", "read a.txt"}));
+  EXPECT_EQ(save.marks, (hv::save::TextMap{{"provas", "2"}}));
+  EXPECT_EQ(save.hints, "3");
+  EXPECT_EQ(save.clock, 1008u);
+  EXPECT_EQ(save.saved_at, "1970-01-01T00:00:00Z");
+  state.hint_limit.reset();
+  EXPECT_EQ(build_save(state, {}).hints, "unlimited");
+  EXPECT_FALSE(build_save(fixture_game(), {}).marks);
+  EXPECT_FALSE(ending_save(state));
+  state.ending_mark = 1;
+  EXPECT_EQ(ending_save(state)->commands, std::vector<std::string>{"ls"});
+  state.phase = Phase::won;
+  EXPECT_EQ(submit_line(state, "ending"), Lines{AnotherEndingRequest{}});
 }
 
 TEST(Clock, TimeTexts) {

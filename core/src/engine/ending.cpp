@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/clock_text.hpp"
+#include "engine/saved_game.hpp"
 #include "engine/story_queries.hpp"
 #include "engine/text_emit.hpp"
 #include "engine/text_keys.hpp"
@@ -104,8 +105,7 @@ Lines ending_report(GameState& state) {
 std::string after_end_prompts(const GameState& state) {
   if (state.phase == Phase::lost && state.checkpoint) return emit_text(state, key::end_retry, {state.checkpoint->name});
   if (state.phase == Phase::won && state.story->ending.credits.value_or(false)) {
-    const bool ending_save = state.ending_mark.value_or(0) != 0;
-    return emit_text(state, ending_save ? key::end_credits_ending : key::end_credits);
+    return emit_text(state, ending_save(state) ? key::end_credits_ending : key::end_credits);
   }
   if (state.phase == Phase::won && state.story->next) return emit_text(state, key::end_restart_next);
   return emit_text(state, key::end_restart);

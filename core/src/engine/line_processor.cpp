@@ -10,6 +10,7 @@
 #include "engine/ending.hpp"
 #include "engine/executor.hpp"
 #include "engine/presence.hpp"
+#include "engine/saved_game.hpp"
 #include "engine/story_queries.hpp"
 #include "engine/text_emit.hpp"
 #include "engine/text_fold.hpp"
@@ -81,7 +82,7 @@ std::optional<Lines> retry_word(Turn& turn) {
 
 std::optional<Lines> ending_word(Turn& turn) {
   const GameState& state = turn.state;
-  if (state.phase == Phase::won && state.ending_mark.value_or(0) != 0) return request<AnotherEndingRequest>();
+  if (state.phase == Phase::won && ending_save(state)) return request<AnotherEndingRequest>();
   return sys_line(state, key::ending_not_now);
 }
 
