@@ -132,11 +132,16 @@ void close_net(GameState& state, const story::CloseNet& close, Lines& out) {
   out.push_back(protagonist_thought(*state.story, emit_text(state, key::net_caught, {name, label})));
 }
 
+const story::ThreadData* find_thread(const story::StoryData& story, std::string_view id) {
+  if (!story.threads) return nullptr;
+  auto thread = std::find_if(story.threads->begin(), story.threads->end(), [&](const auto& t) { return t.id == id; });
+  return thread == story.threads->end() ? nullptr : &*thread;
+}
+
 void open_thread(GameState& state, const std::string& id, Lines& out) {
-  if (state.threads.count(id) || !state.story->threads) return;
-  const auto& threads = *state.story->threads;
-  auto thread = std::find_if(threads.begin(), threads.end(), [&](const auto& t) { return t.id == id; });
-  if (thread == threads.end()) return;
+  if (state.threads.count(id)) return;
+  const auto* thread = find_thread(*state.story, id);
+  if (!thread) return;
   state.threads[id] = ThreadState::open;
   state.thread_order.push_back(id);
   out.push_back(ThreadLine{false, thread->title});
@@ -145,10 +150,9 @@ void open_thread(GameState& state, const std::string& id, Lines& out) {
 
 void close_thread(GameState& state, const std::string& id, Lines& out) {
   auto it = state.threads.find(id);
-  if (it == state.threads.end() || it->second != ThreadState::open || !state.story->threads) return;
-  const auto& threads = *state.story->threads;
-  auto thread = std::find_if(threads.begin(), threads.end(), [&](const auto& t) { return t.id == id; });
-  if (thread == threads.end()) return;
+  if (it == state.threads.end() || it->second != ThreadState::open) return;
+  const auto* thread = find_thread(*state.story, id);
+  if (!thread) return;
   it->second = ThreadState::tied;
   out.push_back(ThreadLine{true, thread->title});
   out.push_back(emit_line(state, key::thread_closed, LineStyle::ok, {thread->title}));
