@@ -190,6 +190,54 @@ TEST(Turn, IdleTurnsCountUntilANudgeIsDue) {
   EXPECT_EQ(state.idle_turns, 0);  // the first ls here is progress
 }
 
+TEST(EndingFlow, AChoiceWithoutEpilogueWinsAtOnce) {
+  auto state = fixture_game(R"({"ending": {"beats": [], "choices": [{"id": "Ficar", "beats": [{"ok": "stayed"}]}],
+    "after": {"marina": [{"sys": "after marina"}]}}})");
+  state.phase = Phase::choosing;
+  EXPECT_EQ(texts(submit_line(state, "reply nope")), std::vector<std::string>{"reply: reply Ficar"});
+  const auto lines = texts(submit_line(state, "reply  FICAR!"));
+  EXPECT_EQ(lines[0], "stayed");
+  EXPECT_EQ(lines[1], "after marina");
+  EXPECT_EQ(lines[2], "— end of chapter —");
+  EXPECT_EQ(state.phase, Phase::won);
+  EXPECT_EQ(state.clock, 1000);
+}
+
+TEST(EndingFlow, EpilogueBlackoutAndFinale) {
+  const char* story = R"({"ending": {"beats": [],
+    "before": [{"sys": "b1"}, {"blackout": 2, "sys": "dark"}, {"sys": "b3"}],
+    "silence": [{"sys": "silence"}], "epilogue": [{"sys": "epilogue"}],
+    "choices": [{"id": "go", "beats": [{"sys": "chosen"}], "coda": [{"sys": "coda"}],
+      "finale": {"commands": ["allow sentinel", "permitir sentinel"], "ask": [{"hl": "type allow"}],
+                 "again": [{"hl": "again"}], "beats": [{"sys": "stage one"}],
+                 "then": {"commands": ["ls -a"], "exact": true, "ask": [{"hl": "now ls -a"}], "beats": [{"sys": "last"}]}}}],
+    "after": {}}})";
+  auto state = fixture_game(story);
+  state.phase = Phase::choosing;
+  EXPECT_EQ(texts(submit_line(state, "reply go")), (std::vector<std::string>{"b1", "dark"}));
+  EXPECT_EQ(state.marks.at("final"), "go");
+  EXPECT_EQ(state.ending_choice, "go");
+  EXPECT_EQ(texts(submit_line(state, "ls  -A")), (std::vector<std::string>{"silence", "b3", "chosen", "type allow"}));
+  EXPECT_EQ(state.marks.at("aprendi"), "sim");
+  EXPECT_EQ(state.clock, 1021);
+  EXPECT_EQ(texts(submit_line(state, "scan")), std::vector<std::string>{"again"});
+  EXPECT_EQ(texts(submit_line(state, "PERMITIR x")), (std::vector<std::string>{"stage one", "now ls -a"}));
+  EXPECT_EQ(texts(submit_line(state, "ls -a /")), std::vector<std::string>{"now ls -a"});
+  const auto last = texts(submit_line(state, "ls   -a"));
+  EXPECT_EQ(std::vector<std::string>(last.begin(), last.begin() + 4),
+            (std::vector<std::string>{"last", "coda", "epilogue", "— end of chapter —"}));
+  EXPECT_EQ(state.phase, Phase::won);
+  EXPECT_FALSE(state.finale);
+  EXPECT_EQ(state.history.size(), 6u);
+
+  auto plain = fixture_game(story);
+  plain.phase = Phase::choosing;
+  submit_line(plain, "reply go");
+  EXPECT_EQ(texts(submit_line(plain, "wait")), (std::vector<std::string>{"b3", "chosen", "type allow"}));
+  EXPECT_FALSE(plain.marks.count("aprendi"));
+  EXPECT_EQ(texts(submit_line(plain, "ruri")), std::vector<std::string>{"› Not yet. You will see me at 5:01."});
+}
+
 TEST(SavedGame, FromTheCommandHistory) {
   auto state = fixture_game(files, Language::pt_br, {{"provas", "2"}});
   submit_line(state, "ls");

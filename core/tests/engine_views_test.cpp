@@ -78,6 +78,13 @@ TEST(EndingChoices, Conditions) {
   EXPECT_EQ(reply_prompt(state), "reply: reply always  ·  reply empty  ·  reply expor  ·  reply neg");
 }
 
+TEST(EndingChoices, FoldedAnswers) {
+  EXPECT_EQ(fold_answer("  SIM! "), "sim");
+  EXPECT_EQ(fold_answer("¿Não?"), "nao");
+  EXPECT_EQ(fold_answer("s i m"), "s i m");
+  EXPECT_EQ(fold_answer("★★"), "");
+}
+
 TEST(Views, FingerprintIgnoresTheOrderOfKnowledge) {
   auto a = fixture_game();
   auto b = fixture_game();

@@ -210,6 +210,76 @@ Lines command_turn(Turn& turn) {
   return checkpoint_line(state, std::move(lines));
 }
 
+// The line after a choice whose ending waits behind a blackout: "ls -a"
+// plays the ending's silence first; then the rest of the ending and the
+// choice.
+Lines pending_choice_turn(Turn& turn) {
+  GameState& state = turn.state;
+  state.history.emplace_back(turn.recorded);
+  bool silence = false;
+  if (turn.word == "ls") {
+    for (const auto word : split_words(lower_case(turn.arguments))) silence = silence || word == "-a";
+  }
+  const story::Choice* choice = story_choice(state, *state.ending_choice);
+  state.ending_choice.reset();
+  if (!choice) return {};
+  const auto& ending = state.story->ending;
+  Lines out;
+  if (silence) {
+    state.marks["aprendi"] = "sim";
+    append(out, run_beats(state, ending.silence));
+  }
+  if (ending.before) {
+    const auto& before = *ending.before;
+    auto blackout = std::find_if(before.begin(), before.end(), [](const auto& beat) { return beat.blackout.has_value(); });
+    if (blackout != before.end()) append(out, run_beats(state, std::span<const story::Beat>(blackout + 1, before.end())));
+  }
+  append(out, take_choice(state, *choice));
+  return out;
+}
+
+// The finale of a choice, followed through `then` as far as it has come.
+const story::Finale* finale_stage(const GameState& state, const story::Choice*& choice) {
+  choice = story_choice(state, *state.finale);
+  if (!choice || !choice->finale) return nullptr;
+  const story::Finale* stage = &*choice->finale;
+  for (std::size_t i = 0; i < state.finale_stage && stage; ++i) stage = stage->then.get();
+  return stage;
+}
+
+bool finale_matches(const story::Finale& finale, const Turn& turn) {
+  if (finale.exact.value_or(false)) {
+    std::string joined;
+    for (const auto word : split_words(lower_case(turn.recorded))) joined += (joined.empty() ? "" : " ") + std::string(word);
+    return std::any_of(finale.commands.begin(), finale.commands.end(),
+                       [&](const auto& command) { return lower_case(command) == joined; });
+  }
+  return std::any_of(finale.commands.begin(), finale.commands.end(), [&](const auto& command) {
+    const std::string lowered = lower_case(command);
+    const auto words = split_words(lowered);
+    return !words.empty() && (words[0] == turn.typed || words[0] == turn.word);
+  });
+}
+
+Lines finale_turn(Turn& turn) {
+  GameState& state = turn.state;
+  state.history.emplace_back(turn.recorded);
+  const story::Choice* choice = nullptr;
+  const story::Finale* stage = finale_stage(state, choice);
+  if (!stage) return {};
+  if (!finale_matches(*stage, turn)) return run_beats(state, stage->again ? *stage->again : stage->ask);
+  if (stage->then) {
+    state.finale_stage += 1;
+    Lines out = run_beats(state, stage->beats);
+    append(out, run_beats(state, stage->then->ask));
+    return out;
+  }
+  state.finale.reset();
+  Lines out = run_beats(state, stage->beats);
+  append(out, finish_chapter(state, *choice));
+  return out;
+}
+
 }  // namespace
 
 std::string expand_alias(const GameState& state, std::string_view line) {
@@ -257,18 +327,9 @@ Lines process_line(GameState& state, std::string_view line) {
     if (is_one_of(no_words, turn.typed)) return sys_line(state, key::restart_cancel);
     if (is_one_of(yes_words, turn.typed)) return request<RestartRequest>();
   }
-  // A pending ending choice, and then a running finale, take every line but
-  // `ruri`. Only the ending flow sets them, and it is not part of the game
-  // yet: the line is recorded and answered as for a choice the story lacks.
-  if (state.ending_choice) {
-    state.history.emplace_back(recorded);
-    return {};
-  }
+  if (state.ending_choice) return pending_choice_turn(turn);
   if (turn.word == "ruri") return ruri_word(state);
-  if (state.finale) {
-    state.history.emplace_back(recorded);
-    return {};
-  }
+  if (state.finale) return finale_turn(turn);
   for (const auto& entry : turn_words) {
     if (entry.word != turn.word) continue;
     if (auto answer = entry.answer(turn)) return std::move(*answer);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/beat_runner.hpp"
+#include "engine/ending.hpp"
 #include "engine/executor.hpp"
 #include "engine/text_emit.hpp"
 #include "engine/text_fold.hpp"
@@ -57,11 +58,53 @@ CommandReply sandbox_sudo(CommandContext& ctx) {
   return reply;
 }
 
+namespace {
+
+// A choice found in the choosing phase: the chapter ends, at once or after
+// the last chapter's epilogue and its blackout.
+CommandReply choose(GameState& state, const story::Choice& choice) {
+  const auto& ending = state.story->ending;
+  CommandReply reply;
+  if (!ending.epilogue) {
+    state.phase = Phase::won;
+    reply.lines = run_beats(state, choice.beats);
+    auto after = ending.after.find(state.persona.value_or("marina"));
+    if (after == ending.after.end()) after = ending.after.find("marina");
+    if (after != ending.after.end()) append(reply.lines, run_beats(state, after->second));
+    append(reply.lines, ending_report(state));
+    return reply;
+  }
+  state.marks["final"] = choice.id;
+  const auto& before = ending.before.value_or(std::vector<story::Beat>{});
+  auto blackout = std::find_if(before.begin(), before.end(), [](const auto& beat) { return beat.blackout.has_value(); });
+  if (blackout != before.end()) {
+    state.ending_choice = choice.id;
+    reply.lines = run_beats(state, std::span<const story::Beat>(before.begin(), blackout + 1));
+    return reply;
+  }
+  reply.lines = run_beats(state, before);
+  append(reply.lines, take_choice(state, choice));
+  return reply;
+}
+
+}  // namespace
+
 CommandReply reply_arm(CommandContext& ctx) {
-  // An open handshake, an open question and the ending choices each have
-  // their own answer to a reply; none of those is part of the game yet.
-  if (ctx.state.sign_step || ctx.state.ask || ctx.state.phase == Phase::choosing) return not_yet_command(ctx);
-  return {{emit_line(ctx.state, key::reply_none, LineStyle::sys)}, false};
+  GameState& state = ctx.state;
+  // An open handshake and an open question have their own answers to a
+  // reply; neither is part of the game yet.
+  if (state.sign_step) return not_yet_command(ctx);
+  const std::string folded = fold_answer(ctx.arguments);
+  const auto choices = available_choices(state);
+  const bool chooses = state.phase == Phase::choosing && find_choice(choices, folded) != nullptr;
+  if (!chooses && state.ask) return not_yet_command(ctx);
+  if (state.phase != Phase::choosing) return {{emit_line(state, key::reply_none, LineStyle::sys)}, false};
+  const story::Choice* choice = find_choice(choices, folded);
+  if (!choice) return {{TextLine{reply_prompt(state), LineStyle::sys}}, false};
+  // The story's record, not a copy, so its beats stay borrowed from the story.
+  CommandReply reply = choose(state, *choice);
+  reply.charge = false;
+  return reply;
 }
 
 }  // namespace hv::engine
