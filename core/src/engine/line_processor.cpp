@@ -218,7 +218,8 @@ Lines pending_choice_turn(Turn& turn) {
   state.history.emplace_back(turn.recorded);
   bool silence = false;
   if (turn.word == "ls") {
-    for (const auto word : split_words(lower_case(turn.arguments))) silence = silence || word == "-a";
+    const std::string arguments = lower_case(turn.arguments);
+    for (const auto word : split_words(arguments)) silence = silence || word == "-a";
   }
   const story::Choice* choice = story_choice(state, *state.ending_choice);
   state.ending_choice.reset();
@@ -249,8 +250,9 @@ const story::Finale* finale_stage(const GameState& state, const story::Choice*& 
 
 bool finale_matches(const story::Finale& finale, const Turn& turn) {
   if (finale.exact.value_or(false)) {
+    const std::string line = lower_case(turn.recorded);
     std::string joined;
-    for (const auto word : split_words(lower_case(turn.recorded))) joined += (joined.empty() ? "" : " ") + std::string(word);
+    for (const auto word : split_words(line)) joined += (joined.empty() ? "" : " ") + std::string(word);
     return std::any_of(finale.commands.begin(), finale.commands.end(),
                        [&](const auto& command) { return lower_case(command) == joined; });
   }
