@@ -1,0 +1,132 @@
+#include "engine/executor.hpp"
+
+#include <algorithm>
+
+#include "engine/did_you_mean.hpp"
+#include "engine/story_queries.hpp"
+#include "engine/text_emit.hpp"
+#include "engine/text_keys.hpp"
+
+namespace hv::engine {
+namespace {
+
+struct CommandArm {
+  std::string_view word;
+  CommandHandler handler;
+};
+
+// The shell words of the night-shift chapters, tried before the main table.
+// None of their handlers is part of the game yet: each answers as an unknown
+// command.
+constexpr std::string_view night_shell_words[] = {"wc",   "ps",   "id",    "man",   "mail",  "grep",
+                                                  "sort", "uniq", "head",  "tail",  "kill",  "sudo",
+                                                  "write", "purge", "alias", "chmod", "unalias"};
+
+// The main word table, by word length. Words whose condition fails (a desktop
+// word without a desktop, `pause` without a pause list) become unknown in
+// their handler.
+constexpr CommandArm main_arms[] = {
+    {"ls", list_files},
+    {"rm", rm_command},
+    {"ip", not_yet_command},
+    {"ask", not_yet_command},
+    {"tap", not_yet_command},
+    {"help", help_arm},
+    {"sudo", sandbox_sudo},
+    {"read", read_file},
+    {"scan", not_yet_command},
+    {"link", not_yet_command},
+    {"back", not_yet_command},
+    {"sign", not_yet_command},
+    {"hide", not_yet_command},
+    {"talk", not_yet_command},
+    {"show", not_yet_command},
+    {"send", not_yet_command},
+    {"wait", wait_arm},
+    {"look", not_yet_command},
+    {"open", not_yet_command},
+    {"type", not_yet_command},
+    {"clear", clear_command},
+    {"rmdir", rm_command},
+    {"carry", not_yet_command},
+    {"trace", not_yet_command},
+    {"reply", reply_arm},
+    {"login", not_yet_command},
+    {"pause", pause_command},
+    {"guess", not_yet_command},
+    {"share", not_yet_command},
+    {"focus", not_yet_command},
+    {"click", not_yet_command},
+    {"close", not_yet_command},
+    {"watch", not_yet_command},
+    {"skills", not_yet_command},
+    {"spread", not_yet_command},
+    {"cancel", not_yet_command},
+    {"forget", not_yet_command},
+    {"threads", not_yet_command},
+    {"inspect", not_yet_command},
+    {"puzzles", not_yet_command},
+    {"windows", not_yet_command},
+    {"memories", not_yet_command},
+    {"traceroute", not_yet_command},
+    {"impersonate", not_yet_command},
+};
+
+const CommandArm* find_arm(std::string_view word) {
+  auto it = std::find_if(std::begin(main_arms), std::end(main_arms), [&](const auto& arm) { return arm.word == word; });
+  return it == std::end(main_arms) ? nullptr : &*it;
+}
+
+bool defense_met(const GameState& state, const story::NodeData& node) {
+  if (!node.defense) return true;
+  const auto& defense = *node.defense;
+  if (!defense.requires_ && !defense.any_of) return true;
+  const auto known = known_names(state);
+  if (defense.requires_ && known.count(*defense.requires_)) return true;
+  if (defense.any_of) {
+    return std::any_of(defense.any_of->begin(), defense.any_of->end(),
+                       [&](const auto& name) { return known.count(name) > 0; });
+  }
+  return false;
+}
+
+}  // namespace
+
+CommandReply single_line_reply(std::string text) { return {{TextLine{std::move(text), LineStyle::err}}, false}; }
+
+CommandReply unknown_command_line(const GameState& state, std::string_view word) {
+  CommandReply reply;
+  reply.lines.push_back(emit_line(state, key::unknown, LineStyle::err, {word}));
+  const bool desktop = chapter_desktop(*state.story) != nullptr;
+  if (auto suggestion = did_you_mean(word, desktop, has_networks(*state.story))) {
+    reply.lines.push_back(emit_line(state, key::unknown_did_you_mean, LineStyle::sys, {*suggestion}));
+  }
+  return reply;
+}
+
+CommandReply not_yet_command(CommandContext& ctx) { return unknown_command_line(ctx.state, ctx.word); }
+
+std::string check_owned(const GameState& state, std::size_t node_index) {
+  const auto& node = state.story->nodes[node_index];
+  if (node.challenge) {
+    return emit_text(state, known_names(state).count(node.challenge->requires_) ? key::not_owned_sign : key::not_owned);
+  }
+  return emit_text(state, defense_met(state, node) ? key::not_owned_spread : key::not_owned);
+}
+
+CommandReply execute_command(GameState& state, std::string_view word, std::string_view arguments) {
+  const HostRef* ref = host_ref(state, state.current_host);
+  if (!ref) return {};
+  CommandContext ctx{state, word, arguments, ref->index, ref->owned, check_owned(state, ref->index)};
+  if (has_networks(*state.story)) {
+    // The night, ward and web modules take their words first; none of them is
+    // part of the game yet, so nothing is theirs.
+    if (std::find(std::begin(night_shell_words), std::end(night_shell_words), word) != std::end(night_shell_words)) {
+      return not_yet_command(ctx);
+    }
+  }
+  if (const CommandArm* arm = find_arm(word)) return arm->handler(ctx);
+  return unknown_command_line(state, word);
+}
+
+}  // namespace hv::engine

@@ -1,0 +1,135 @@
+#pragma once
+
+// Every text key the engine emits by name. Code uses the constants below, never
+// a key written inline, so the list stays complete; keys built from a name at
+// run time (a group, a presence cue, a scene, a help word) are listed by
+// dynamic_text_keys from the same tables that build them.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hv::engine::key {
+
+#define HV_TEXT_KEYS(X)                                                      \
+  X(unknown, "unknown")                                                      \
+  X(unknown_did_you_mean, "unknown.didYouMean")                              \
+  X(restart_cancel, "restart.cancel")                                        \
+  X(restart_confirm, "restart.confirm")                                      \
+  X(next_none, "next.none")                                                  \
+  X(next_not_now, "next.notNow")                                             \
+  X(retry_none, "retry.none")                                                \
+  X(retry_not_now, "retry.notNow")                                           \
+  X(retry_slack, "retry.slack")                                              \
+  X(ending_not_now, "ending.notNow")                                         \
+  X(credits_not_yet, "credits.notYet")                                       \
+  X(presence_not_yet, "presence.notYet")                                     \
+  X(checkpoint_saved, "checkpoint.saved")                                    \
+  X(prologue_skipped, "prologue.skipped")                                    \
+  X(prologue_help, "prologue.help")                                          \
+  X(reply_prompt, "reply.prompt")                                            \
+  X(reply_typed, "reply.typed")                                              \
+  X(reply_none, "reply.none")                                                \
+  X(wait_never, "wait.never")                                                \
+  X(bug_rm_denied, "bug.rm.denied")                                          \
+  X(bug_rm_readonly, "bug.rm.readonly")                                      \
+  X(bug_rm_ruri, "bug.rm.ruri")                                              \
+  X(bug_sudo_prompt, "bug.sudo.prompt")                                      \
+  X(bug_sudo_denied, "bug.sudo.denied")                                      \
+  X(bug_sudo_sentinel, "bug.sudo.sentinel")                                  \
+  X(bug_sudo_ruri, "bug.sudo.ruri")                                          \
+  X(not_owned, "notOwned")                                                   \
+  X(not_owned_spread, "notOwned.spread")                                     \
+  X(not_owned_sign, "notOwned.sign")                                         \
+  X(ls_empty, "ls.empty")                                                    \
+  X(ls_legend, "ls.legend")                                                  \
+  X(ls_bait, "ls.bait")                                                      \
+  X(bug_ls_option, "bug.ls.option")                                          \
+  X(bug_ls_crash1, "bug.ls.crash1")                                          \
+  X(bug_ls_crash2, "bug.ls.crash2")                                          \
+  X(bug_ls_restart, "bug.ls.restart")                                        \
+  X(bug_ls_ruri1, "bug.ls.ruri1")                                            \
+  X(bug_ls_ruri2, "bug.ls.ruri2")                                            \
+  X(read_usage, "read.usage")                                                \
+  X(read_not_found, "read.notFound")                                         \
+  X(read_cannot, "read.cannot")                                              \
+  X(read_unreadable, "read.unreadable")                                      \
+  X(read_remember, "read.remember")                                          \
+  X(fragment_piece, "fragment.piece")                                        \
+  X(fragment_complete, "fragment.complete")                                  \
+  X(space_no_room, "space.noRoom")                                           \
+  X(space_forget_hint, "space.forgetHint")                                   \
+  X(file_meta, "file.meta")                                                  \
+  X(file_lines, "file.lines")                                                \
+  X(mail_new, "mail.new")                                                    \
+  X(net_closed, "net.closed")                                                \
+  X(net_caught, "net.caught")                                                \
+  X(thread_open, "thread.open")                                              \
+  X(thread_closed, "thread.closed")                                          \
+  X(prefix_dm, "prefix.dm")                                                  \
+  X(clock, "clock")                                                          \
+  X(remaining, "remaining")                                                  \
+  X(remaining_named, "remaining.named")                                      \
+  X(remaining_past, "remaining.past")                                        \
+  X(remaining_after, "remaining.after")                                      \
+  X(end_report, "end.report")                                                \
+  X(end_stats, "end.stats")                                                  \
+  X(end_memories, "end.memories")                                            \
+  X(end_fragments, "end.fragments")                                          \
+  X(end_sentinel_purged, "end.sentinel.purged")                              \
+  X(end_sentinel_along, "end.sentinel.along")                                \
+  X(end_sentinel_seen, "end.sentinel.seen")                                  \
+  X(end_sentinel_never, "end.sentinel.never")                                \
+  X(end_hints, "end.hints")                                                  \
+  X(end_hints_free, "end.hintsFree")                                         \
+  X(end_again_checkpoint, "end.again.checkpoint")                            \
+  X(end_next, "end.next")                                                    \
+  X(end_again_won, "end.again.won")                                          \
+  X(end_again_lost, "end.again.lost")                                        \
+  X(end_web_stats, "end.web.stats")                                          \
+  X(end_web_purged, "end.web.purged")                                        \
+  X(end_web_no_purge, "end.web.noPurge")                                     \
+  X(end_retry, "end.retry")                                                  \
+  X(end_credits_ending, "end.credits.ending")                                \
+  X(end_credits, "end.credits")                                              \
+  X(end_restart_next, "end.restart.next")                                    \
+  X(end_restart, "end.restart")                                              \
+  X(help_title, "help.title")                                                \
+  X(help_more, "help.more")                                                  \
+  X(help_nothing, "help.nothing")                                            \
+  X(help_example, "help.example")                                            \
+  X(help_cost, "help.cost")                                                  \
+  X(help_free, "help.free")                                                  \
+  X(help_also, "help.also")                                                  \
+  X(plantao_name_friday, "plantao.name.friday")                              \
+  X(sign_dropped, "sign.dropped")                                            \
+  X(night_day_0, "night.day.0")                                              \
+  X(night_day_1, "night.day.1")
+
+#define HV_DECLARE_KEY(name, text) inline constexpr std::string_view name = text;
+HV_TEXT_KEYS(HV_DECLARE_KEY)
+#undef HV_DECLARE_KEY
+
+// Prefixes of keys built at run time.
+inline constexpr std::string_view presence_prefix = "presence.";
+inline constexpr std::string_view scene_prefix = "scene.";
+inline constexpr std::string_view help_group_prefix = "help.group.";
+inline constexpr std::string_view help_use_prefix = "help.use.";
+inline constexpr std::string_view help_doc_prefix = "help.doc.";
+inline constexpr std::string_view help_example_prefix = "help.ex.";
+inline constexpr std::string_view end_path_prefix = "end.path.";
+
+}  // namespace hv::engine::key
+
+namespace hv::engine {
+
+// Every key above.
+std::vector<std::string_view> static_text_keys();
+
+// The keys built at run time that the tables must hold: the presence and
+// scene texts, the help group labels, the usage and explanation of every
+// command the help can explain in a chapter of the campaign, and the
+// protagonist and singular variants the engine asks for.
+std::vector<std::string> dynamic_text_keys();
+
+}  // namespace hv::engine
