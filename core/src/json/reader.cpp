@@ -1,6 +1,7 @@
 #include "json/reader.hpp"
 
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -22,6 +23,28 @@ int hex_value(char c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
+}
+
+constexpr std::uint64_t every_byte(unsigned char c) { return 0x0101010101010101ULL * c; }
+
+// Whether any of the eight bytes is zero, or below n (n at most 0x80).
+constexpr std::uint64_t any_zero(std::uint64_t v) { return (v - every_byte(1)) & ~v & every_byte(0x80); }
+constexpr std::uint64_t any_below(std::uint64_t v, unsigned char n) {
+  return (v - every_byte(n)) & ~v & every_byte(0x80);
+}
+
+// Where, in the eight bytes from `bytes`, the first one stands that a string
+// scan must look at (a quote, a backslash, a control character or a byte of
+// a multi-byte sequence), or 8 when there is none. The tests flag exactly the
+// first such byte as the lowest one (only bytes after it can borrow), which
+// is the first in the text on a little-endian machine.
+unsigned first_special(const char* bytes) {
+  static_assert(std::endian::native == std::endian::little);
+  std::uint64_t v;
+  std::memcpy(&v, bytes, 8);
+  const std::uint64_t found = (v & every_byte(0x80)) | any_below(v, 0x20) | any_zero(v ^ every_byte('"')) |
+                              any_zero(v ^ every_byte('\\'));
+  return found ? static_cast<unsigned>(std::countr_zero(found)) / 8 : 8;
 }
 
 }  // namespace
@@ -52,26 +75,19 @@ void Reader::fail_at_peek(std::string message) const {
 }
 
 void Reader::skip_whitespace() {
-  while (pos_ < text_.size() && is_whitespace(text_[pos_])) ++pos_;
-}
-
-std::optional<char> Reader::peek_char() {
-  skip_whitespace();
-  if (pos_ >= text_.size()) return std::nullopt;
-  return text_[pos_];
-}
-
-Peek Reader::peek() {
-  auto c = peek_char();
-  if (!c) return Peek::end;
-  switch (*c) {
-    case 'n': return Peek::null;
-    case 't':
-    case 'f': return Peek::boolean;
-    case '"': return Peek::string;
-    case '[': return Peek::array;
-    case '{': return Peek::object;
-    default: return (*c == '-' || is_digit(*c)) ? Peek::number : Peek::other;
+  while (pos_ < text_.size() && is_whitespace(text_[pos_])) {
+    ++pos_;
+    // Indentation: the blanks that follow, up to eight in one step.
+    while (text_.size() - pos_ >= 8) {
+      std::uint64_t v;
+      std::memcpy(&v, text_.data() + pos_, 8);
+      const std::uint64_t other = v ^ every_byte(' ');
+      if (other) {
+        pos_ += static_cast<unsigned>(std::countr_zero(other)) / 8;
+        break;
+      }
+      pos_ += 8;
+    }
   }
 }
 
@@ -232,17 +248,23 @@ std::string_view Reader::read_string() {
   const std::size_t start = pos_;
   std::size_t run_start = start;
   bool escaped = false;
+  // A malformed sequence is reported once the string has ended, wherever it
+  // stands in it, like a string that does not decode as a whole.
+  bool malformed = false;
   for (;;) {
+    while (text_.size() - pos_ >= 8) {
+      const unsigned plain = first_special(text_.data() + pos_);
+      pos_ += plain;
+      if (plain < 8) break;
+    }
     if (pos_ >= text_.size()) fail("EOF while parsing a string");
     const char ch = text_[pos_];
+    const auto byte = static_cast<unsigned char>(ch);
     if (ch == '"') {
-      // Escapes are ASCII and never split a multi-byte sequence, so the raw
-      // bytes are well-formed exactly when the decoded text is.
-      const std::string_view raw = text_.substr(start, pos_ - start);
-      std::string_view run = text_.substr(run_start, pos_ - run_start);
+      const std::string_view run = text_.substr(run_start, pos_ - run_start);
       ++pos_;
-      if (!valid_utf8(raw)) fail("invalid unicode code point");
-      if (!escaped) return raw;
+      if (malformed) fail("invalid unicode code point");
+      if (!escaped) return run;
       scratch_.append(run);
       return scratch_;
     }
@@ -253,10 +275,14 @@ std::string_view Reader::read_string() {
       ++pos_;
       decode_escape();
       run_start = pos_;
-      continue;
+    } else if (byte >= 0x80) {
+      const std::size_t length = utf8_sequence_length(text_.substr(pos_));
+      malformed |= length == 0;
+      pos_ += length == 0 ? 1 : length;
+    } else {
+      ++pos_;
+      if (byte < 0x20) fail("control character (\\u0000-\\u001F) found while parsing a string");
     }
-    ++pos_;
-    if (static_cast<unsigned char>(ch) < 0x20) fail("control character (\\u0000-\\u001F) found while parsing a string");
   }
 }
 
@@ -309,21 +335,6 @@ void Reader::end_array() {
   fail_at_peek("trailing characters");
 }
 
-std::optional<std::string_view> Reader::next_key(bool first) {
-  auto c = peek_char();
-  if (!c) fail_at_peek("EOF while parsing an object");
-  if (*c == '}') return std::nullopt;
-  if (!first) {
-    if (*c != ',') fail_at_peek("expected `,` or `}`");
-    ++pos_;
-    c = peek_char();
-    if (!c) fail_at_peek("EOF while parsing a value");
-    if (*c == '}') fail_at_peek("trailing comma");
-  }
-  if (*c != '"') fail_at_peek("key must be a string");
-  return read_string();
-}
-
 void Reader::expect_colon() {
   auto c = peek_char();
   if (!c) fail_at_peek("EOF while parsing an object");
@@ -340,6 +351,21 @@ void Reader::end_object() {
     return;
   }
   fail_at_peek(*c == ',' ? "trailing comma" : "trailing characters");
+}
+
+std::optional<std::string_view> Reader::next_key(bool first) {
+  auto c = peek_char();
+  if (!c) fail_at_peek("EOF while parsing an object");
+  if (*c == '}') return std::nullopt;
+  if (!first) {
+    if (*c != ',') fail_at_peek("expected `,` or `}`");
+    ++pos_;
+    c = peek_char();
+    if (!c) fail_at_peek("EOF while parsing a value");
+    if (*c == '}') fail_at_peek("trailing comma");
+  }
+  if (*c != '"') fail_at_peek("key must be a string");
+  return read_string();
 }
 
 void Reader::skip_value() {

@@ -16,6 +16,7 @@
 // nothing escapes to the callers of the story layer.
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstdint>
 #include <cstring>
@@ -83,6 +84,14 @@ struct Field {
 // key by its length first: of a record's keys only the few of the same length
 // are compared byte for byte. A record has at most 64 fields (the object
 // reader keeps the fields it has seen in one 64-bit set).
+// Keys are a few bytes long: comparing them in place beats a call to memcmp.
+inline bool same_bytes(const char* a, const char* b, std::size_t size) {
+  for (std::size_t i = 0; i < size; ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
 template <class T>
 struct RecordTable {
   RecordTable(std::string_view record_name, std::vector<Field<T>> record_fields)
@@ -97,6 +106,7 @@ struct RecordTable {
     std::vector<std::size_t> next(bucket_start_.begin(), bucket_start_.end() - 1);
     for (std::size_t i = 0; i < fields.size(); ++i) {
       by_length_[next[fields[i].key.size()]++] = static_cast<std::uint8_t>(i);
+      if (fields[i].required) required |= std::uint64_t{1} << i;
     }
   }
 
@@ -105,13 +115,15 @@ struct RecordTable {
     if (key.size() + 1 >= bucket_start_.size()) return fields.size();
     for (std::size_t i = bucket_start_[key.size()]; i < bucket_start_[key.size() + 1]; ++i) {
       const std::size_t index = by_length_[i];
-      if (std::memcmp(fields[index].key.data(), key.data(), key.size()) == 0) return index;
+      if (same_bytes(fields[index].key.data(), key.data(), key.size())) return index;
     }
     return fields.size();
   }
 
   std::string_view name;
   std::vector<Field<T>> fields;
+  // The required fields, one bit per field in declaration order.
+  std::uint64_t required = 0;
 
  private:
   std::vector<std::uint8_t> by_length_;     // field indices, shortest keys first
@@ -301,10 +313,9 @@ void read_record_into(json::Reader& reader, const RecordTable<T>& table, T& reco
       fields[index].read(reader, record);
     }
     reader.end_object();
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-      if (!(seen & (std::uint64_t{1} << i)) && fields[i].required) {
-        reader.fail("missing field `" + std::string(fields[i].key) + "`");
-      }
+    // Of several missing fields the first in declaration order is named.
+    if (const std::uint64_t missing = table.required & ~seen) {
+      reader.fail("missing field `" + std::string(fields[static_cast<std::size_t>(std::countr_zero(missing))].key) + "`");
     }
     return;
   }
