@@ -17,8 +17,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# Until the game has its window, the game is its text console.
 run: build
-	@$(BUILD)/bin/story-check
+	@$(BUILD)/bin/halvorsund-console --chapter chapter1 --lang $(LANG_CODE)
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

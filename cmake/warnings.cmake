@@ -4,5 +4,5 @@ function(halvorsund_warnings target)
     -Wno-sign-conversion -Werror
     # g++ 12 reports false positives inside std::variant, std::optional and string
     # concatenation at -O2 and above.
-    -Wno-maybe-uninitialized -Wno-restrict)
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized -Wno-restrict>)
 endfunction()
