@@ -119,6 +119,27 @@ TEST(JsonReader, DecodesEscapes) {
   EXPECT_EQ(*raw->as_string(), "ação 😀");
 }
 
+// Strings and blanks are scanned in blocks of eight bytes: whatever stands
+// at any offset of a block is still seen.
+TEST(JsonReader, FindsEveryByteAtAnyOffsetOfAScanBlock) {
+  for (std::size_t k = 0; k < 20; ++k) {
+    const std::string run(k, 'a');
+    const std::string blanks(k, ' ');
+    auto value = parse_json_value(blanks + "[" + blanks + "\"" + run + "é\\n" + run + "\"" + blanks + "]" + blanks);
+    ASSERT_TRUE(value) << k;
+    EXPECT_EQ(*value->as_array()->front().as_string(), run + "é\n" + run) << k;
+    const std::string column = std::to_string(k + 2);
+    EXPECT_EQ(parse_error("\"" + run + "\x01" + run + "\""),
+              "control character (\\u0000-\\u001F) found while parsing a string at line 1 column " + column)
+        << k;
+    EXPECT_EQ(parse_error("\"" + run + "\xC3" + run + "\""),
+              "invalid unicode code point at line 1 column " + std::to_string(2 * k + 3))
+        << k;
+    EXPECT_EQ(parse_error(blanks + "\"" + run), "EOF while parsing a string at line 1 column " + std::to_string(2 * k + 1))
+        << k;
+  }
+}
+
 TEST(JsonReader, StringsWithoutEscapesPointIntoTheText) {
   const std::string_view text = R"(["plain", "esc\naped", "plain again"])";
   hv::json::Reader reader(text);

@@ -1,6 +1,7 @@
 #include "json/reader.hpp"
 
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -22,6 +23,40 @@ int hex_value(char c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
+}
+
+// The text is scanned eight bytes at a time in one 64-bit word, whose lowest
+// byte is the first of the eight on our (little-endian) machines.
+static_assert(std::endian::native == std::endian::little);
+
+std::uint64_t load_word(const char* bytes) {
+  std::uint64_t word;
+  std::memcpy(&word, bytes, 8);
+  return word;
+}
+
+constexpr std::uint64_t every_byte(unsigned char c) { return 0x0101010101010101ULL * c; }
+
+// How many bytes of a word come before the first one with a flag bit set.
+unsigned bytes_before(std::uint64_t flags) {
+  return flags ? static_cast<unsigned>(std::countr_zero(flags)) / 8 : 8;
+}
+
+// Flags in the zero bytes, or in the bytes below n (n at most 0x80). Only
+// bytes after a flagged one can be flagged wrongly, by the borrow, so the
+// first flag is always right.
+constexpr std::uint64_t zero_bytes(std::uint64_t v) { return (v - every_byte(1)) & ~v & every_byte(0x80); }
+constexpr std::uint64_t bytes_below(std::uint64_t v, unsigned char n) {
+  return (v - every_byte(n)) & ~v & every_byte(0x80);
+}
+
+// How many of the eight bytes from `bytes` a string scan passes over before
+// one it must look at: a quote, a backslash, a control character or a byte
+// of a multi-byte sequence.
+unsigned plain_string_bytes(const char* bytes) {
+  const std::uint64_t v = load_word(bytes);
+  return bytes_before((v & every_byte(0x80)) | bytes_below(v, 0x20) | zero_bytes(v ^ every_byte('"')) |
+                      zero_bytes(v ^ every_byte('\\')));
 }
 
 }  // namespace
@@ -52,26 +87,14 @@ void Reader::fail_at_peek(std::string message) const {
 }
 
 void Reader::skip_whitespace() {
-  while (pos_ < text_.size() && is_whitespace(text_[pos_])) ++pos_;
-}
-
-std::optional<char> Reader::peek_char() {
-  skip_whitespace();
-  if (pos_ >= text_.size()) return std::nullopt;
-  return text_[pos_];
-}
-
-Peek Reader::peek() {
-  auto c = peek_char();
-  if (!c) return Peek::end;
-  switch (*c) {
-    case 'n': return Peek::null;
-    case 't':
-    case 'f': return Peek::boolean;
-    case '"': return Peek::string;
-    case '[': return Peek::array;
-    case '{': return Peek::object;
-    default: return (*c == '-' || is_digit(*c)) ? Peek::number : Peek::other;
+  while (pos_ < text_.size() && is_whitespace(text_[pos_])) {
+    ++pos_;
+    // Indentation: the blanks that follow, up to eight in one step.
+    while (text_.size() - pos_ >= 8) {
+      const unsigned blanks = bytes_before(load_word(text_.data() + pos_) ^ every_byte(' '));
+      pos_ += blanks;
+      if (blanks < 8) break;
+    }
   }
 }
 
@@ -228,35 +251,57 @@ std::string_view Reader::read_string() {
   auto c = peek_char();
   if (!c) fail_at_peek("EOF while parsing a value");
   if (*c != '"') fail_at_peek("expected value");
-  ++pos_;
-  const std::size_t start = pos_;
-  std::size_t run_start = start;
+  return scan_string();
+}
+
+std::string_view Reader::scan_string() {
+  // The position lives in a local while the string is scanned and goes back
+  // to pos_ wherever something else needs it.
+  const char* const data = text_.data();
+  const std::size_t size = text_.size();
+  std::size_t at = pos_ + 1;
+  std::size_t run_start = at;
   bool escaped = false;
+  // A malformed sequence is reported once the string has ended, wherever it
+  // stands in it, like a string that does not decode as a whole.
+  bool malformed = false;
   for (;;) {
-    if (pos_ >= text_.size()) fail("EOF while parsing a string");
-    const char ch = text_[pos_];
-    if (ch == '"') {
-      // Escapes are ASCII and never split a multi-byte sequence, so the raw
-      // bytes are well-formed exactly when the decoded text is.
-      const std::string_view raw = text_.substr(start, pos_ - start);
-      std::string_view run = text_.substr(run_start, pos_ - run_start);
-      ++pos_;
-      if (!valid_utf8(raw)) fail("invalid unicode code point");
-      if (!escaped) return raw;
+    while (size - at >= 8) {
+      const unsigned plain = plain_string_bytes(data + at);
+      at += plain;
+      if (plain < 8) break;
+    }
+    if (at >= size) {
+      pos_ = at;
+      fail("EOF while parsing a string");
+    }
+    const auto byte = static_cast<unsigned char>(data[at]);
+    if (byte == '"') {
+      const std::string_view run(data + run_start, at - run_start);
+      pos_ = at + 1;
+      if (malformed) fail("invalid unicode code point");
+      if (!escaped) return run;
       scratch_.append(run);
       return scratch_;
     }
-    if (ch == '\\') {
+    if (byte == '\\') {
       if (!escaped) scratch_.clear();
       escaped = true;
-      scratch_.append(text_.substr(run_start, pos_ - run_start));
-      ++pos_;
+      scratch_.append(data + run_start, at - run_start);
+      pos_ = at + 1;
       decode_escape();
-      run_start = pos_;
-      continue;
+      at = run_start = pos_;
+    } else if (byte >= 0x80) {
+      const std::size_t length = utf8_sequence_length(text_.substr(at));
+      malformed |= length == 0;
+      at += length == 0 ? 1 : length;
+    } else {
+      ++at;
+      if (byte < 0x20) {
+        pos_ = at;
+        fail("control character (\\u0000-\\u001F) found while parsing a string");
+      }
     }
-    ++pos_;
-    if (static_cast<unsigned char>(ch) < 0x20) fail("control character (\\u0000-\\u001F) found while parsing a string");
   }
 }
 
@@ -309,21 +354,6 @@ void Reader::end_array() {
   fail_at_peek("trailing characters");
 }
 
-std::optional<std::string_view> Reader::next_key(bool first) {
-  auto c = peek_char();
-  if (!c) fail_at_peek("EOF while parsing an object");
-  if (*c == '}') return std::nullopt;
-  if (!first) {
-    if (*c != ',') fail_at_peek("expected `,` or `}`");
-    ++pos_;
-    c = peek_char();
-    if (!c) fail_at_peek("EOF while parsing a value");
-    if (*c == '}') fail_at_peek("trailing comma");
-  }
-  if (*c != '"') fail_at_peek("key must be a string");
-  return read_string();
-}
-
 void Reader::expect_colon() {
   auto c = peek_char();
   if (!c) fail_at_peek("EOF while parsing an object");
@@ -340,6 +370,21 @@ void Reader::end_object() {
     return;
   }
   fail_at_peek(*c == ',' ? "trailing comma" : "trailing characters");
+}
+
+std::optional<std::string_view> Reader::next_key(bool first) {
+  auto c = peek_char();
+  if (!c) fail_at_peek("EOF while parsing an object");
+  if (*c == '}') return std::nullopt;
+  if (!first) {
+    if (*c != ',') fail_at_peek("expected `,` or `}`");
+    ++pos_;
+    c = peek_char();
+    if (!c) fail_at_peek("EOF while parsing a value");
+    if (*c == '}') fail_at_peek("trailing comma");
+  }
+  if (*c != '"') fail_at_peek("key must be a string");
+  return scan_string();
 }
 
 void Reader::skip_value() {

@@ -7,6 +7,7 @@
 // never leaves the json and story layers: their public entry points turn it
 // into a plain value.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -43,6 +44,21 @@ struct Number {
 // The kind of the next value, judged from its first byte.
 enum class Peek : std::uint8_t { end, null, boolean, number, string, array, object, other };
 
+namespace detail {
+inline constexpr std::array<Peek, 256> peek_by_byte = [] {
+  std::array<Peek, 256> table{};
+  table.fill(Peek::other);
+  table['n'] = Peek::null;
+  table['t'] = table['f'] = Peek::boolean;
+  table['-'] = Peek::number;
+  for (char digit = '0'; digit <= '9'; ++digit) table[static_cast<unsigned char>(digit)] = Peek::number;
+  table['"'] = Peek::string;
+  table['['] = Peek::array;
+  table['{'] = Peek::object;
+  return table;
+}();
+}  // namespace detail
+
 class Reader {
  public:
   static constexpr int max_depth = 128;
@@ -50,9 +66,17 @@ class Reader {
   explicit Reader(std::string_view text) : text_(text) {}
 
   // Skips white space and tells what the next value starts with.
-  Peek peek();
+  Peek peek() {
+    auto c = peek_char();
+    return c ? detail::peek_by_byte[static_cast<unsigned char>(*c)] : Peek::end;
+  }
   // The next byte after white space, or nullopt at the end of the text.
-  std::optional<char> peek_char();
+  // These two run before every token, so they stay inline.
+  std::optional<char> peek_char() {
+    if (pos_ < text_.size() && static_cast<unsigned char>(text_[pos_]) <= ' ') skip_whitespace();
+    if (pos_ >= text_.size()) return std::nullopt;
+    return text_[pos_];
+  }
   // Consumes one byte (the one peek_char returned).
   void bump() { ++pos_; }
 
@@ -100,6 +124,8 @@ class Reader {
   void skip_whitespace();
   void expect_literal(std::string_view rest);
   void skip_string();
+  // The string whose opening quote is the next byte.
+  std::string_view scan_string();
   void decode_escape();
   unsigned read_hex4();
   Number parse_number();
