@@ -110,12 +110,15 @@ TEST(StoryCheck, ChecksDraftFiles) {
 TEST(StoryCheck, RefusesABadCall) {
   auto loader = no_documents();
   const std::vector<std::vector<std::string>> calls = {
-      {"--dump"}, {"--dump", "a.json", "b.json"}, {"--dump", "--dump"}, {"--help"}, {"a.json", "--dump", "b.json"}};
+      {"--dump"}, {"--dump", "a.json", "b.json"}, {"--dump", "--dump"}, {"--help"}, {"a.json", "--dump", "b.json"},
+      {"--lint", "--dump"}, {"--parity", "a.json"}, {"--parity", "a.json", "b.json", "c.json"}, {"a.json", "--lint"}};
   for (const auto& call : calls) {
     Outcome bad = run(call, loader);
     EXPECT_EQ(bad.code, 2) << call[0];
     EXPECT_EQ(bad.out, "");
-    EXPECT_EQ(bad.err, "usage: story-check [FILE...] | story-check --dump FILE\n");
+    EXPECT_EQ(bad.err,
+              "usage: story-check [FILE...] | story-check --dump FILE | story-check --lint [FILE...] | "
+              "story-check --parity A.json B.json\n");
   }
   Outcome failed_dump = run({"--dump", stories + "missing-title.json"}, loader);
   EXPECT_EQ(failed_dump.code, 1);
