@@ -688,15 +688,51 @@ Findings unknown_endings(const Document& doc) {
   return out;
 }
 
-// Commands suggested by hints and typed by the main path that name a file or
-// a host of the chapter.
+// Commands suggested by hints and typed by the main path that name a file, a
+// host or a person of the chapter.
+std::string lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+const PersonData* person_with_id(const Document& doc, std::string_view argument) {
+  const std::string id = lower(argument);
+  for (const auto& person : doc.story.people) {
+    if (person.id == id) return &person;
+  }
+  return nullptr;
+}
+
+bool names_file(const Document& doc, std::string_view argument) {
+  return doc.file_names.count(std::string(argument)) > 0;
+}
+bool names_host(const Document& doc, std::string_view argument) { return doc.host(argument).has_value(); }
+bool names_speakable_person(const Document& doc, std::string_view argument) {
+  const PersonData* person = person_with_id(doc, argument);
+  return person && (person->style || person->own.value_or(false));
+}
+bool names_granting_person(const Document& doc, std::string_view argument) {
+  const PersonData* person = person_with_id(doc, argument);
+  return person && person->lines && person->grants;
+}
+
 struct NamingCommand {
   std::string_view word;
-  Kind names;
+  bool (*names)(const Document&, std::string_view argument);
+  std::string_view missing;
 };
 
-constexpr std::array naming_commands = {NamingCommand{"read", Kind::file}, NamingCommand{"cat", Kind::file},
-                                        NamingCommand{"show", Kind::file}, NamingCommand{"link", Kind::host}};
+constexpr std::array naming_commands = {
+    NamingCommand{"read", names_file, "no host has a file"},
+    NamingCommand{"cat", names_file, "no host has a file"},
+    NamingCommand{"show", names_file, "no host has a file"},
+    NamingCommand{"link", names_host, "no host is called or addressed"},
+    NamingCommand{"impersonate", names_speakable_person, "no person who can be spoken as has the id"},
+    NamingCommand{"ask", names_granting_person, "no person who can grant access has the id"},
+};
 
 void check_command(const Document& doc, std::string_view line, const TreePath& path, Findings& out) {
   auto first = line.find_first_not_of(' ');
@@ -709,14 +745,8 @@ void check_command(const Document& doc, std::string_view line, const TreePath& p
   argument = argument.substr(0, argument.find(' '));
   if (argument.empty() || argument[0] == '-' || argument[0] == '<') return;
   for (const auto& command : naming_commands) {
-    if (command.word != word) continue;
-    const bool found = command.names == Kind::file ? doc.file_names.count(std::string(argument)) > 0
-                                                   : doc.host(argument).has_value();
-    if (!found) {
-      add(out, path,
-          quoted(line) + ": " +
-              (command.names == Kind::file ? "no host has a file " : "no host is called or addressed ") +
-              quoted(argument));
+    if (command.word == word && !command.names(doc, argument)) {
+      add(out, path, quoted(line) + ": " + std::string(command.missing) + " " + quoted(argument));
     }
   }
 }
@@ -773,6 +803,57 @@ Findings missing_text_keys(const Document& doc) {
   return out;
 }
 
+// Entries that an earlier entry of the same list always takes the place of:
+// a hint after one whose condition always holds, a threshold or fade step
+// after one with the same minute or panel, an option of a question after one
+// with the same id.
+Findings never_reached(const Document& doc) {
+  Findings out;
+  const StoryData& s = doc.story;
+  const auto hints = s.hints.value_or(std::vector<HintData>{});
+  for (std::size_t i = 0; i < hints.size(); ++i) {
+    if (hints[i].when != HintCondition{}) continue;
+    for (std::size_t later = i + 1; later < hints.size(); ++later) {
+      add(out, {{"hints", 0, false}, {"", later, true}},
+          "never given: hints[" + std::to_string(i) + "] always holds before it");
+    }
+    break;
+  }
+  auto first_at = [&](const std::vector<Threshold>& list, TreePath path) {
+    std::set<std::int64_t> seen;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (seen.insert(list[i].at).second) continue;
+      TreePath entry = path;
+      entry.push_back({"", i, true});
+      add(out, entry, "never fires: an earlier entry has the same `at` " + std::to_string(list[i].at));
+    }
+  };
+  first_at(s.sentinel.thresholds, {{"sentinel", 0, false}, {"thresholds", 0, false}});
+  if (s.desktop && s.desktop->perception) first_at(*s.desktop->perception, {{"desktop", 0, false}, {"perception", 0, false}});
+  std::set<std::string> parts;
+  const auto fade = s.fade.value_or(std::vector<FadeStep>{});
+  for (std::size_t i = 0; i < fade.size(); ++i) {
+    if (!parts.insert(fade[i].part).second) {
+      add(out, {{"fade", 0, false}, {"", i, true}}, "never fires: an earlier step fades " + quoted(fade[i].part));
+    }
+  }
+  static const PathPattern asks("**.ask");
+  walk_tree(doc.tree, [&](const TreePath& path, const json::Value& value) {
+    const json::Value* choices = value.find("choices");
+    if (!asks.matches(path) || !choices || !choices->as_array()) return;
+    std::set<std::string> ids;
+    for (std::size_t i = 0; i < choices->as_array()->size(); ++i) {
+      const std::string* id = member_text((*choices->as_array())[i], "id");
+      if (!id || ids.insert(lower(*id)).second) continue;
+      TreePath entry = path;
+      entry.push_back({"choices", 0, false});
+      entry.push_back({"", i, true});
+      add(out, entry, "never chosen: " + quoted(*id) + " is the id of an earlier option");
+    }
+  });
+  return out;
+}
+
 struct Rule {
   std::string_view name;
   Findings (*check)(const Document&);
@@ -788,6 +869,7 @@ constexpr std::array rules = {
     Rule{"night-shift devices", night_device_checks},
     Rule{"contradicting conditions", contradictions},
     Rule{"choices never open", choices_never_open},
+    Rule{"entries never reached", never_reached},
     Rule{"unknown endings", unknown_endings},
     Rule{"commands naming nothing", commands_name_nothing},
     Rule{"missing text keys", missing_text_keys},

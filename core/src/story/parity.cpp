@@ -331,8 +331,8 @@ class Comparison {
  private:
   void compare_lists(const json::Value::Array& first, const json::Value::Array& second) {
     if (first.size() != second.size()) {
-      add(std::to_string(first.size()) + " entries in the first version, " + std::to_string(second.size()) +
-          " in the second");
+      add(std::to_string(first.size()) + (first.size() == 1 ? " entry" : " entries") + " in the first version, " +
+          std::to_string(second.size()) + " in the second");
     }
     for (std::size_t i = 0; i < std::min(first.size(), second.size()); ++i) {
       path_.push_back({std::string(), i, true});
