@@ -204,6 +204,14 @@ TEST(StoryLint, WhatReachesAChapterFromOutside) {
   EXPECT_TRUE(later.marks.holds("persona"));
   EXPECT_FALSE(later.marks.holds("sacrificio"));
 
+  // The archive's document names the echoes that can be carried out of it.
+  StoryData archive = fixture("knowledge.json");
+  archive.id = "chapter3";
+  const StoryData* with_archive[] = {&archive};
+  const LintContext after_archive = hv::story::carried_context("chapter4", with_archive);
+  EXPECT_TRUE(after_archive.knowledge.holds("echo.v1"));
+  EXPECT_FALSE(after_archive.knowledge.holds("echo.v3"));
+
   // The engine's own marks follow the document's mechanisms: a chapter with
   // the night shift's networks has no outcome marks of the main campaign.
   EXPECT_EQ(lines(fixture("night.json"), with_keys()).size(), 7u);

@@ -103,7 +103,7 @@ bool has_networks(const StoryData& s) { return s.networks.has_value(); }
 bool main_campaign(const StoryData& s) { return !s.networks.has_value(); }
 bool has_choices(const StoryData& s) { return !s.ending.choices.empty(); }
 bool has_epilogue(const StoryData& s) { return s.ending.epilogue.has_value(); }
-bool deadline_ends(const StoryData& s) { return s.deadline_ends.value_or(false); }
+bool can_wait(const StoryData& s) { return s.deadline_ends.value_or(false) || s.stop_at.has_value(); }
 bool has_sweep(const StoryData& s) { return s.sweep.has_value(); }
 bool has_reports(const StoryData& s) { return s.reports.has_value(); }
 bool has_grants(const StoryData& s) {
@@ -120,12 +120,13 @@ struct EngineMark {
 constexpr std::array engine_marks = {
     EngineMark{"aprendi", false, has_choices},  // `ls -a` while a choice waits
     EngineMark{"final", false, has_epilogue},   // the choice taken
-    EngineMark{"c5.wait", false, deadline_ends},
+    EngineMark{"c5.wait", false, can_wait},
     EngineMark{"provas", false, main_campaign},  // at `wait`, at the outcome
     EngineMark{"destino", false, main_campaign},
     EngineMark{"lucas", false, main_campaign},
     EngineMark{"ruri.user", false, main_campaign},
-    EngineMark{"isca", false, main_campaign},
+    EngineMark{"isca", false, main_campaign},  // the bait read; also known as "iscas"
+    EngineMark{"iscas", false, main_campaign},
     EngineMark{"sacrificio", false, has_sweep},  // the crossing
     EngineMark{"ecos", false, has_sweep},
     EngineMark{"persona", false, has_grants},  // a chat grant
@@ -295,6 +296,8 @@ struct Mention {
 
 // Everything the rules look at, gathered once per document.
 struct Document {
+  Document(const StoryData& story_data, const LintContext& lint_context);
+
   const StoryData& story;
   const LintContext& context;
   json::Value tree;
@@ -385,6 +388,11 @@ void index_document(Document& doc) {
   for (const auto& entry : engine_marks) {
     if (entry.applies(s)) add_name(doc.engine_marks, entry);
   }
+}
+
+Document::Document(const StoryData& story_data, const LintContext& lint_context)
+    : story(story_data), context(lint_context), tree(story_tree(story_data)), mentions(gather_mentions(tree)) {
+  index_document(*this);
 }
 
 // ---- the rules -------------------------------------------------------------
@@ -884,28 +892,30 @@ LintContext carried_context(std::string_view story_id, std::span<const StoryData
   for (const auto& entry : carried_marks) {
     if (precedes(entry.from)) add_name(context.marks, entry);
   }
+  // Once the chapter that gives a carried name is written, its document says
+  // exactly which names it gives: the `echo.` names of its echoes.
+  auto written = [&](std::string_view id) {
+    return std::any_of(earlier.begin(), earlier.end(), [&](const StoryData* story) { return story->id == id; });
+  };
   for (const auto& entry : carried_knowledge) {
-    if (precedes(entry.from)) add_name(context.knowledge, entry);
+    if (precedes(entry.from) && !written(entry.from)) add_name(context.knowledge, entry);
   }
   for (const auto& entry : campaign_marks) {
     if (entry.into == story_id || (entry.into == "later" && !before.empty())) add_name(context.marks, entry);
   }
   for (const StoryData* story : earlier) {
-    LintContext nothing;
-    Document doc{*story, nothing, story_tree(*story), {}, {}, {}, {}, {}, {}, {}, {}};
-    doc.mentions = gather_mentions(doc.tree);
-    index_document(doc);
+    const LintContext nothing;
+    const Document doc(*story, nothing);
     for (const auto& [mark, values] : doc.mark_values) context.marks.names.insert(mark);
     for (const auto& name : doc.engine_marks.names) context.marks.names.insert(name);
     for (const auto& prefix : doc.engine_marks.prefixes) context.marks.prefixes.push_back(prefix);
+    for (const auto& echo : story->echoes.value_or(std::vector<EchoData>{})) context.knowledge.names.insert("echo." + echo.id);
   }
   return context;
 }
 
 std::vector<LintFinding> lint_story(const StoryData& story, const LintContext& context) {
-  Document doc{story, context, story_tree(story), {}, {}, {}, {}, {}, {}, {}, {}};
-  doc.mentions = gather_mentions(doc.tree);
-  index_document(doc);
+  const Document doc(story, context);
   std::vector<LintFinding> findings;
   for (const auto& rule : rules) {
     auto found = rule.check(doc);

@@ -169,7 +169,7 @@ constexpr std::array player_texts = {
     // memories shown by name); contents, titles and notes are texts.
     PlayerText{"nodes[].files[].name", ""},
     PlayerText{"nodes[].files[].text", ""},
-    PlayerText{"nodes[].files[].memoryTitle", ""},
+    PlayerText{"**.memoryTitle", ""},
     PlayerText{"nodes[].files[].forget", ""},
     PlayerText{"nodes[].files[].meta", ""},
     PlayerText{"nodes[].files[].time", ""},
