@@ -188,7 +188,9 @@ int story_check(std::span<const std::string> args, story::StoryLoader& loader, s
   if (args[0] == "--dump" && args.size() == 2 && !is_option(args[1])) return dump_file(args[1], out, err);
   const auto rest = args.subspan(1);
   const bool plain_rest = std::none_of(rest.begin(), rest.end(), is_option);
-  if (args[0] == "--lint" && plain_rest) return rest.empty() ? lint_catalogue(loader, out) : lint_files(rest, loader, out);
+  if (args[0] == "--lint" && plain_rest) {
+    return rest.empty() ? lint_catalogue(loader, out) : lint_files(rest, loader, out);
+  }
   if (args[0] == "--parity" && args.size() == 3 && plain_rest) return compare_files(args[1], args[2], out);
   for (const auto& arg : args) {
     if (is_option(arg)) {

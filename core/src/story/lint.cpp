@@ -93,8 +93,8 @@ struct CampaignMark {
 };
 
 constexpr std::array campaign_marks = {
-    CampaignMark{"legado", false, "chapter1"},     CampaignMark{"legado.", true, "chapter1"},
-    CampaignMark{"base.final", false, "plantao1"}, CampaignMark{"base.sentinel", false, "plantao1"},
+    CampaignMark{"legado", false, "chapter1"},       CampaignMark{"legado.", true, "chapter1"},
+    CampaignMark{"base.final", false, "plantao1"},   CampaignMark{"base.sentinel", false, "plantao1"},
     CampaignMark{"base.furtiva", false, "plantao1"}, CampaignMark{"base.nome", false, "plantao1"},
     CampaignMark{"skill.", true, "later"},
 };
@@ -151,7 +151,8 @@ void add_name(NameSet& set, const Names& entry) {
 }  // namespace
 
 std::vector<std::string_view> earlier_in_chain(std::string_view story_id) {
-  for (const auto& chain : {std::span<const std::string_view>(main_chain), std::span<const std::string_view>(night_chain)}) {
+  for (const auto& chain :
+       {std::span<const std::string_view>(main_chain), std::span<const std::string_view>(night_chain)}) {
     const auto at = std::find(chain.begin(), chain.end(), story_id);
     if (at != chain.end()) return std::vector<std::string_view>(chain.begin(), at);
   }
@@ -308,7 +309,7 @@ struct Document {
   std::map<Kind, std::set<std::string>> ids;
   std::set<std::string> knowledge_given;
   std::map<std::string, std::set<std::string>> mark_values;  // document-set mark -> values
-  NameSet engine_marks;                                     // written for this document's mechanisms
+  NameSet engine_marks;                                      // written for this document's mechanisms
 
   std::optional<std::size_t> host(std::string_view text) const {
     auto found = host_index.find(std::string(text));
@@ -457,9 +458,14 @@ struct IdKind {
 };
 
 constexpr std::array id_kinds = {
-    IdKind{Kind::person, "person"},   IdKind{Kind::mail, "mail"},       IdKind{Kind::thread, "thread"},
-    IdKind{Kind::app, "app"},         IdKind{Kind::network, "network"}, IdKind{Kind::contact, "contact"},
-    IdKind{Kind::vocabulary_concept, "concept"}, IdKind{Kind::echo, "echo"},
+    IdKind{Kind::person, "person"},
+    IdKind{Kind::mail, "mail"},
+    IdKind{Kind::thread, "thread"},
+    IdKind{Kind::app, "app"},
+    IdKind{Kind::network, "network"},
+    IdKind{Kind::contact, "contact"},
+    IdKind{Kind::vocabulary_concept, "concept"},
+    IdKind{Kind::echo, "echo"},
 };
 
 Findings unknown_ids(const Document& doc) {
@@ -515,8 +521,9 @@ Findings process_and_file_checks(const Document& doc) {
       if (!node) {
         add(out, path, "no host is called or addressed " + quoted(key.substr(0, hash)) + ": the test never holds");
       } else if (!runs_process(doc.story.nodes[*node], proc) && value.as_string() && *value.as_string() != "gone") {
-        add(out, path, "host " + quoted(doc.story.nodes[*node].name) + " runs no process " + quoted(proc) +
-                           ": only \"gone\" can hold");
+        add(out, path,
+            "host " + quoted(doc.story.nodes[*node].name) + " runs no process " + quoted(proc) +
+                ": only \"gone\" can hold");
       }
     } else if (signal.matches(path)) {
       const std::string* node_text = member_text(value, "node");
@@ -530,8 +537,8 @@ Findings process_and_file_checks(const Document& doc) {
       const std::string* file = member_text(value, "file");
       const auto node = node_text ? doc.host(*node_text) : std::nullopt;
       if (node && file && !has_file(doc.story.nodes[*node], *file)) {
-        add(out, path, "host " + quoted(doc.story.nodes[*node].name) + " has no file " + quoted(*file) +
-                           ": the test never holds");
+        add(out, path,
+            "host " + quoted(doc.story.nodes[*node].name) + " has no file " + quoted(*file) + ": the test never holds");
       }
     }
   });
@@ -628,8 +635,9 @@ Findings contradictions(const Document& doc) {
         if (name.as_string() && std::any_of(list.begin(), list.end(), [&](const json::Value& other) {
               return other.as_string() && *other.as_string() == *name.as_string();
             })) {
-          add(out, path, quoted(*name.as_string()) + " is both in `" + std::string(pair.first) + "` and in `" +
-                             std::string(pair.second) + "`: the condition never holds");
+          add(out, path,
+              quoted(*name.as_string()) + " is both in `" + std::string(pair.first) + "` and in `" +
+                  std::string(pair.second) + "`: the condition never holds");
         }
       }
     }
@@ -638,8 +646,9 @@ Findings contradictions(const Document& doc) {
     if (marks && unset && marks->as_object() && unset->as_array()) {
       for (const auto& name : *unset->as_array()) {
         if (name.as_string() && marks->as_object()->count(*name.as_string())) {
-          add(out, path, "mark " + quoted(*name.as_string()) +
-                             " is both in `ifMarks` and in `ifUnset`: the condition never holds");
+          add(out, path,
+              "mark " + quoted(*name.as_string()) +
+                  " is both in `ifMarks` and in `ifUnset`: the condition never holds");
         }
       }
     }
@@ -651,8 +660,9 @@ Findings contradictions(const Document& doc) {
         const auto from = low.as_number() ? integer_of(*low.as_number()) : std::nullopt;
         const auto to = high && high->as_number() ? integer_of(*high->as_number()) : std::nullopt;
         if (from && to && *from >= *to) {
-          add(out, path, "mark " + quoted(name) + " can never be at least " + std::to_string(*from) + " and below " +
-                             std::to_string(*to) + ": the condition never holds");
+          add(out, path,
+              "mark " + quoted(name) + " can never be at least " + std::to_string(*from) + " and below " +
+                  std::to_string(*to) + ": the condition never holds");
         }
       }
     }
@@ -681,7 +691,8 @@ Findings unknown_endings(const Document& doc) {
   static const std::vector<PathPattern> tests = {PathPattern("**.ifMarks.*"), PathPattern("**.marks.*"),
                                                  PathPattern("**.notMarks.*"), PathPattern("**.forgiveIf[].*")};
   walk_tree(doc.tree, [&](const TreePath& path, const json::Value& value) {
-    if (!value.as_string() || std::none_of(tests.begin(), tests.end(), [&](const auto& p) { return p.matches(path); })) {
+    if (!value.as_string() ||
+        std::none_of(tests.begin(), tests.end(), [&](const auto& p) { return p.matches(path); })) {
       return;
     }
     const std::string& mark = path.back().key;
@@ -837,7 +848,9 @@ Findings never_reached(const Document& doc) {
     }
   };
   first_at(s.sentinel.thresholds, {{"sentinel", 0, false}, {"thresholds", 0, false}});
-  if (s.desktop && s.desktop->perception) first_at(*s.desktop->perception, {{"desktop", 0, false}, {"perception", 0, false}});
+  if (s.desktop && s.desktop->perception) {
+    first_at(*s.desktop->perception, {{"desktop", 0, false}, {"perception", 0, false}});
+  }
   std::set<std::string> parts;
   const auto fade = s.fade.value_or(std::vector<FadeStep>{});
   for (std::size_t i = 0; i < fade.size(); ++i) {
@@ -909,7 +922,8 @@ LintContext carried_context(std::string_view story_id, std::span<const StoryData
     for (const auto& [mark, values] : doc.mark_values) context.marks.names.insert(mark);
     for (const auto& name : doc.engine_marks.names) context.marks.names.insert(name);
     for (const auto& prefix : doc.engine_marks.prefixes) context.marks.prefixes.push_back(prefix);
-    for (const auto& echo : story->echoes.value_or(std::vector<EchoData>{})) context.knowledge.names.insert("echo." + echo.id);
+    for (const auto& echo : story->echoes.value_or(std::vector<EchoData>{}))
+      context.knowledge.names.insert("echo." + echo.id);
   }
   return context;
 }

@@ -72,7 +72,9 @@ PathPattern::PathPattern(std::string_view text) {
     text = dot == std::string_view::npos ? std::string_view() : text.substr(dot + 1);
     const std::size_t bracket = part.find("[]");
     if (bracket != 0) steps_.emplace_back(part.substr(0, bracket));
-    for (std::size_t at = bracket; at != std::string_view::npos; at = part.find("[]", at + 2)) steps_.emplace_back("[]");
+    for (std::size_t at = bracket; at != std::string_view::npos; at = part.find("[]", at + 2)) {
+      steps_.emplace_back("[]");
+    }
   }
 }
 
@@ -246,8 +248,8 @@ constexpr std::array player_texts = {
 
 // Maps whose keys and values are mark names and values: never texts, even
 // where a mark is called like a beat's text key ("sentinel").
-constexpr std::array mark_maps = {"**.ifMarks.*", "**.setMarks.*", "**.marks.*", "**.notMarks.*",
-                                  "**.forgiveIf[].*", "**.free.*", "**.ifProc.*"};
+constexpr std::array mark_maps = {"**.ifMarks.*",     "**.setMarks.*", "**.marks.*", "**.notMarks.*",
+                                  "**.forgiveIf[].*", "**.free.*",     "**.ifProc.*"};
 
 struct TextRule {
   PathPattern place;
@@ -280,8 +282,7 @@ bool player_text(const TreePath& path, std::string_view story_id) {
   if (in_mark_map(path)) return false;
   for (const auto& rule : text_rules()) {
     if (!rule.place.matches(path)) continue;
-    if (rule.stories.empty() ||
-        std::find(rule.stories.begin(), rule.stories.end(), story_id) != rule.stories.end()) {
+    if (rule.stories.empty() || std::find(rule.stories.begin(), rule.stories.end(), story_id) != rule.stories.end()) {
       return true;
     }
   }
