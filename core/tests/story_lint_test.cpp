@@ -152,6 +152,7 @@ TEST(StoryLint, EachRuleFindsItsFaults) {
            "hints[2]: never given: hints[1] always holds before it",
            "sentinel.thresholds[2]: never fires: an earlier entry has the same `at` 35",
            "fade[2]: never fires: an earlier step fades \"feed\"",
+           "timeline[1]: never fires: play stops at 950",
            "intro[1].ask.choices[2]: never chosen: \"Sim\" is the id of an earlier option",
            "fade[0].part: text key \"fade.feed\" is missing from the text table",
            "fade[1].part: text key \"fade.map\" is missing from the text table",

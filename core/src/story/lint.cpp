@@ -858,6 +858,21 @@ Findings never_reached(const Document& doc) {
       add(out, {{"fade", 0, false}, {"", i, true}}, "never fires: an earlier step fades " + quoted(fade[i].part));
     }
   }
+  // Play stops at `stopAt`: nothing timed later comes due.
+  if (s.stop_at) {
+    static const std::vector<PathPattern> timed = {PathPattern("timeline[].at"), PathPattern("fade[].at"),
+                                                   PathPattern("hunt.steps[].at"),
+                                                   PathPattern("desktop.schedule[].at")};
+    walk_tree(doc.tree, [&](const TreePath& path, const json::Value& value) {
+      const auto at = value.as_number() ? integer_of(*value.as_number()) : std::nullopt;
+      if (!at || *at <= *s.stop_at ||
+          std::none_of(timed.begin(), timed.end(), [&](const PathPattern& p) { return p.matches(path); })) {
+        return;
+      }
+      TreePath entry(path.begin(), path.end() - 1);
+      add(out, entry, "never fires: play stops at " + std::to_string(*s.stop_at));
+    });
+  }
   static const PathPattern asks("**.ask");
   walk_tree(doc.tree, [&](const TreePath& path, const json::Value& value) {
     const json::Value* choices = value.find("choices");
