@@ -305,7 +305,7 @@ std::string shown(const json::Value& value) {
 
 class Comparison {
  public:
-  explicit Comparison(std::string_view story_id) : story_id_(story_id) {}
+  explicit Comparison(std::string story_id) : story_id_(std::move(story_id)) {}
 
   void compare(const json::Value& first, const json::Value& second) {
     if (first.is_null() || second.is_null()) {
@@ -359,7 +359,7 @@ class Comparison {
 
   void add(std::string what) { differences_.push_back({path_text(path_), std::move(what)}); }
 
-  std::string_view story_id_;
+  std::string story_id_;
   TreePath path_;
   std::vector<ParityDifference> differences_;
 };
