@@ -9,6 +9,8 @@
 #include <ostream>
 #include <set>
 
+#include "engine/text_table.hpp"
+#include "engine/text_table_check.hpp"
 #include "json/writer.hpp"
 #include "story/lint.hpp"
 #include "story/parity.hpp"
@@ -41,6 +43,17 @@ bool report(std::ostream& out, const std::string& label, std::size_t bytes, cons
   return true;
 }
 
+// The two built-in text tables: their key counts, then every broken rule.
+bool check_text_tables(std::ostream& out) {
+  const auto pt = engine::builtin_text_table("pt-BR");
+  const auto en = engine::builtin_text_table("en");
+  out << "text pt-BR " << pt->texts().size() << " keys\n";
+  out << "text en " << en->texts().size() << " keys\n";
+  const auto problems = engine::check_text_tables(*pt, *en);
+  for (const auto& problem : problems) out << "text error: " << problem << '\n';
+  return problems.empty();
+}
+
 int check_catalogue(story::StoryLoader& loader, std::ostream& out) {
   bool all_read = true;
   for (std::string_view id : story::story_ids) {
@@ -55,7 +68,7 @@ int check_catalogue(story::StoryLoader& loader, std::ostream& out) {
       all_read &= report(out, label, text->size(), story ? nullptr : &story.error());
     }
   }
-  return all_read ? 0 : 1;
+  return check_text_tables(out) && all_read ? 0 : 1;
 }
 
 int check_files(std::span<const std::string> paths, std::ostream& out) {

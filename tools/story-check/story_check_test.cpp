@@ -72,11 +72,14 @@ TEST(StoryCheck, ChecksEveryCatalogueDocument) {
   std::istringstream lines(all_good.out);
   std::vector<std::string> report;
   for (std::string line; std::getline(lines, line);) report.push_back(line);
-  ASSERT_EQ(report.size(), 20u);
+  // Twenty documents, then the key counts of the two text tables.
+  ASSERT_EQ(report.size(), 22u);
   EXPECT_EQ(report[0], "desktop-demo.pt-BR missing");
   EXPECT_EQ(report[3], "chapter1.en ok " + size + " bytes");
   EXPECT_EQ(report[18], "plantao4.pt-BR ok " + size + " bytes");
   EXPECT_EQ(report[19], "plantao4.en missing");
+  EXPECT_EQ(report[20].rfind("text pt-BR ", 0), 0u);
+  EXPECT_EQ(report[21].rfind("text en ", 0), 0u);
 
   documents[{"chapter1", Language::pt_br}] = "{}";
   Outcome one_bad = run({}, loader);
