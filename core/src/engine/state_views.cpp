@@ -73,6 +73,19 @@ std::int64_t current_skill_level(const GameState& state, std::string_view skill)
   return std::max(inherited, shown);
 }
 
+std::vector<std::string> files_read(const GameState& state) {
+  // A read file leaves its key among the commands used, or among the
+  // fragment pieces read.
+  std::vector<std::string> out;
+  for (const auto& node : state.story->nodes) {
+    for (const auto& file : node.files) {
+      std::string key = memory_path(node.ip, file.name);
+      if (state.used_commands.count(key) || state.first_reads.count(key)) out.push_back(std::move(key));
+    }
+  }
+  return out;
+}
+
 const story::AppData* find_window(const GameState& state, std::string_view reference, bool open_only) {
   const auto* desktop = chapter_desktop(*state.story);
   if (!desktop) return nullptr;

@@ -31,6 +31,10 @@ std::int64_t current_skill_level(const GameState& state, std::string_view skill)
 
 // The desktop app a reference names: a number counted from 1, else a folded
 // name, id or process, else a name prefix. With `open_only`, only open windows.
+// The keys ("<host address>/<file name>") of the story's files read in this
+// game, in story order.
+std::vector<std::string> files_read(const GameState& state);
+
 const story::AppData* find_window(const GameState& state, std::string_view reference, bool open_only);
 
 // The value of the lower-cased word in the map, or the word unchanged.

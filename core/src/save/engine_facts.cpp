@@ -36,7 +36,7 @@ GameFacts game_facts(const engine::GameState& state) {
   facts.stop_at = story.stop_at;
   facts.night_shift = engine::has_networks(story);
   facts.hints_used = state.hints_used;
-  facts.files_read.insert(state.first_reads.begin(), state.first_reads.end());
+  for (auto& key : engine::files_read(state)) facts.files_read.insert(std::move(key));
   facts.story_files = story_files(story);
   const auto known = engine::known_names(state);
   facts.known_names.insert(known.begin(), known.end());
