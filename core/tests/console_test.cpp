@@ -157,8 +157,7 @@ TEST(Console, SavesAfterEveryLineAndPlaysOnFromTheSlot) {
       "sys| ◇ checkpoint: notes\n"
       "ruri| › A door.\n"
       "@ clock=16:48 phase=playing\n";
-  ASSERT_GE(again.out.size(), tail.size());
-  EXPECT_EQ(again.out.substr(again.out.size() - tail.size()), tail);
+  EXPECT_TRUE(again.out.ends_with(tail)) << again.out;
   EXPECT_EQ(again.out.find("@ clock"), again.out.find("@ restored") + std::string("@ restored 2 lines\n").size());
 }
 
