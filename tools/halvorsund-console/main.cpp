@@ -75,10 +75,12 @@ Result<engine::GameState, story::StoryLoadError> game_from_file(const Options& o
 }
 
 // The chapter's game: from the draft document when one is given, else
-// built in. Another chapter (a slot may hold one) is always built in.
-save::GameMaker game_maker(const Options& options) {
-  return [&options](const std::string& chapter, story::Language language, story::Marks marks) {
-    if (options.document && chapter == options.chapter && language == options.language) {
+// built in. The document stands for the chapter of its own id (or of
+// --chapter when it has none); any other chapter, which a slot may hold, is
+// built in.
+save::GameMaker game_maker(const Options& options, std::string document_chapter) {
+  return [&options, document_chapter](const std::string& chapter, story::Language language, story::Marks marks) {
+    if (options.document && chapter == document_chapter && language == options.language) {
       return game_from_file(options, std::move(marks));
     }
     return save::built_in_game(chapter, language, std::move(marks));
@@ -117,8 +119,7 @@ int main(int argc, char** argv) {
     std::cerr << usage << '\n';
     return 2;
   }
-  const auto make_game = game_maker(*options);
-  auto game = make_game(options->chapter, options->language, {});
+  auto game = game_maker(*options, options->chapter)(options->chapter, options->language, {});
   if (!game) {
     std::cerr << "halvorsund-console: " << load_message(game.error()) << '\n';
     return 1;
@@ -132,7 +133,7 @@ int main(int argc, char** argv) {
       return 2;
     }
     saves.emplace(*options->saves, options->language);
-    restored = saves->restore(game->chapter, make_game);
+    restored = saves->restore(game->chapter, game_maker(*options, game->chapter));
   }
   if (restored) {
     if (!restored->replay) {
