@@ -315,4 +315,36 @@ TEST(Replay, TheFactsOfARunningGameComeFromItsState) {
   EXPECT_TRUE(earned.contains("ls-a"));
 }
 
+TEST(Replay, TheEchoShowsThePromptOfItsMoment) {
+  const GameState base = fixture_or_built_in("chapter2", Language::en, {}).value();
+  struct Case {
+    const char* what;
+    std::function<void(hv::story::StoryData&, GameState&)> change;
+    std::string prompt;
+  };
+  const Case cases[] = {
+      {"in the prologue", [](auto&, auto&) {}, "you:"},
+      {"past it", [](auto&, GameState& g) { g.phase = hv::engine::Phase::playing; }, "ruri@sandbox:~$"},
+      {"on an unknown host", [](auto&, GameState& g) { g.phase = hv::engine::Phase::playing; g.current_host = "x"; },
+       "ruri@?:~$"},
+      {"a protagonist", [](hv::story::StoryData& s, GameState& g) {
+         g.phase = hv::engine::Phase::playing;
+         s.protagonist = hv::story::ProtagonistData{"nox", "nox", std::nullopt, std::nullopt};
+       }, "nox@sandbox:~$"},
+      {"a root protagonist", [](hv::story::StoryData& s, GameState& g) {
+         g.phase = hv::engine::Phase::playing;
+         s.protagonist = hv::story::ProtagonistData{"nox", "nox", true, std::nullopt};
+       }, "nox@sandbox:~#"},
+      {"a beat's prompt", [](auto&, GameState& g) { g.phase = hv::engine::Phase::playing; g.prompt = "login:"; },
+       "login:"},
+  };
+  for (const auto& c : cases) {
+    auto story = std::make_shared<hv::story::StoryData>(*base.story);
+    GameState game = base;
+    c.change(*story, game);
+    game.story = story;
+    EXPECT_EQ(hv::engine::prompt_text(game), c.prompt) << c.what;
+  }
+}
+
 }  // namespace
