@@ -58,6 +58,19 @@ TEST(Archive, AnEchoFitsOnlyWithinTheLimit) {
   }
 }
 
+TEST(Archive, CarriedEchoesLeaveNoRoomForAnotherMemory) {
+  Play play(archive);
+  hold(play, {"piece-1.txt", "piece-2.txt", "a.txt", "b.txt", "c.txt"});
+  play.line("carry e1");
+  play.line("read d.txt");
+  const auto answer = styled(play.line("read proof.txt"));
+  EXPECT_EQ(std::vector<std::string>(answer.end() - 2, answer.end()),
+            (std::vector<std::string>{"3:no room left in memory. the text passes through and does not stay.",
+                                      "1:forget <memory or echo> frees space. you keep the conclusion."}));
+  EXPECT_EQ(hv::world::space_used(play.state), 6);
+  EXPECT_TRUE(known_names(play.state).count("k:proof"));
+}
+
 TEST(Archive, EchoWeightFollowsTheMarks) {
   struct Case {
     const char* echo;
