@@ -67,6 +67,9 @@ bool is_one_of(const Words& words, std::string_view word) {
   return false;
 }
 
+// The texts in order with the separator between them.
+std::string join_texts(const std::vector<std::string>& texts, std::string_view separator);
+
 // Splits at every blank (U+0020 only), dropping empty pieces.
 std::vector<std::string_view> split_words(std::string_view text);
 

@@ -29,11 +29,7 @@ std::string clock_of(std::int64_t minute) {
   return two_digits(at / 60) + ":" + two_digits(at % 60);
 }
 
-std::string joined(const std::vector<std::string>& parts) {
-  std::string out;
-  for (const auto& part : parts) out += (out.empty() ? "" : ", ") + part;
-  return out;
-}
+std::string joined(const std::vector<std::string>& parts) { return engine::join_texts(parts, ", "); }
 
 // The names of hosts by key, skipping keys the host index does not hold.
 std::vector<std::string> node_names(const GameState& state, const std::vector<std::string>& keys) {

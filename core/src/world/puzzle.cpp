@@ -50,12 +50,6 @@ std::vector<const story::PuzzleData*> story_puzzles(const GameState& state) {
   return out;
 }
 
-std::string spaced(const std::vector<std::string>& letters) {
-  std::string out;
-  for (const auto& letter : letters) out += (out.empty() ? "" : " ") + letter;
-  return out;
-}
-
 CommandReply puzzle_list(const GameState& state) {
   CommandReply reply;
   const auto name = name_from_marks(state.marks);
@@ -72,7 +66,7 @@ CommandReply puzzle_list(const GameState& state) {
   }
   if (rows.empty() && !name) return {{emit_line(state, key::puzzles_none, LineStyle::sys)}, false};
   reply.lines.push_back(emit_line(state, key::puzzles_header, LineStyle::plain));
-  if (name) reply.lines.push_back(emit_line(state, key::puzzles_name, LineStyle::hl, {spaced(*name)}));
+  if (name) reply.lines.push_back(emit_line(state, key::puzzles_name, LineStyle::hl, {engine::join_texts(*name, " ")}));
   engine::append(reply.lines, std::move(rows));
   return reply;
 }

@@ -115,17 +115,17 @@ engine::Lines puzzle_detail_lines(const GameState& state, const story::PuzzleDat
   for (std::size_t c = 0; c < columns_of(grid); ++c) header += " " + column_letter(c);
   if (columns_of(grid) == 0) header += " ";
   out.push_back(TextLine{header, LineStyle::plain});
-  std::string lit;
+  std::vector<std::string> lit;
   for (std::size_t r = 0; r < grid.size(); ++r) {
     std::string line = engine::pad_right(std::to_string(r + 1), 3);
     for (std::size_t c = 0; c < grid[r].size(); ++c) {
       line += std::string(c == 0 ? "" : " ") + (grid[r][c] ? "■" : "·");
-      if (grid[r][c]) lit += (lit.empty() ? "" : ", ") + column_letter(c) + std::to_string(r + 1);
+      if (grid[r][c]) lit.push_back(column_letter(c) + std::to_string(r + 1));
     }
     out.push_back(TextLine{std::move(line), LineStyle::plain});
   }
   const std::string label = puzzle.on_word ? *puzzle.on_word : engine::emit_text(state, key::puzzle_grid_on);
-  out.push_back(TextLine{label + ": " + (lit.empty() ? engine::emit_text(state, key::none) : lit), LineStyle::sys});
+  out.push_back(TextLine{label + ": " + (lit.empty() ? engine::emit_text(state, key::none) : engine::join_texts(lit, ", ")), LineStyle::sys});
   return out;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ending.hpp"
 #include "engine/story_queries.hpp"
 #include "engine/text_emit.hpp"
+#include "engine/text_fold.hpp"
 #include "engine/text_keys.hpp"
 #include "world/archive.hpp"
 
@@ -62,11 +63,7 @@ engine::CommandReply sweep_crossing(GameState& state, const story::SweepData& sw
   state.current_host = sweep.exit;
   state.phase = engine::Phase::won;
   state.marks["provas"] = std::to_string(engine::proofs_total(state));
-  if (!state.carried.empty()) {
-    std::string ids;
-    for (const auto& id : state.carried) ids += (ids.empty() ? "" : ",") + id;
-    state.marks["ecos"] = ids;
-  }
+  if (!state.carried.empty()) state.marks["ecos"] = engine::join_texts(state.carried, ",");
   engine::CommandReply reply{engine::run_beats(state, sweep.escape), true};
   append(reply.lines, engine::ending_report(state));
   return reply;
