@@ -11,6 +11,7 @@
 namespace {
 
 using namespace hv::engine;
+using hv::testing::console;
 using hv::testing::fixture_game;
 using hv::testing::Play;
 using hv::testing::styled;
@@ -142,6 +143,27 @@ TEST(Archive, RefusalsCostNothingAndChangeNothing) {
     play.line(line);
     EXPECT_EQ(world_print(play.state), before) << line;
   }
+}
+
+TEST(Archive, PlayedInTheConsole) {
+  const std::string out = console(archive, "read piece-1.txt;read piece-2.txt;carry e1;carry e1;forget FIRST;forget first");
+  const std::string expected =
+      "[progress gathering 1.4]\n"
+      "[haptic light]\n"
+      "hl| First came along.\n"
+      "ruri| › First is here.\n"
+      "sys| space: 2 of 6\n"
+      "@ clock=10:16 phase=playing\n"
+      "sys| First is already with you.\n"
+      "@ clock=10:16 phase=playing\n"
+      "err| left behind: First\n"
+      "ruri| › First stays.\n"
+      "sys| space: 0 of 6\n"
+      "@ clock=10:18 phase=playing\n"
+      "err| you do not have that: first. memories shows what you carry.\n"
+      "@ clock=10:18 phase=playing\n";
+  ASSERT_GE(out.size(), expected.size());
+  EXPECT_EQ(out.substr(out.size() - expected.size()), expected);
 }
 
 TEST(SweepCrossing, RefusedAwayFromTheChannelAndWhenTooHeavy) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -58,6 +59,19 @@ inline std::string world_print(const engine::GameState& state) {
            std::to_string(static_cast<int>(puzzle.status)) + (puzzle.shared ? "s" : "");
   }
   for (const auto& [id, thread] : state.threads) out += id + ":" + std::to_string(static_cast<int>(thread));
+  return out;
+}
+
+// The text console's output for a fixture chapter played with a script.
+inline std::string console(const std::string& document, const std::string& script) {
+  const std::string command = std::string(HV_BIN) + "/halvorsund-console --lang en --chapter fixture --document " +
+                              HV_FIXTURES + "/campaign/" + document + " --script '" + script + "' 2>&1";
+  std::string out;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return out;
+  char buffer[4096];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  pclose(pipe);
   return out;
 }
 

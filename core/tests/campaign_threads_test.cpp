@@ -2,16 +2,13 @@
 // the text console.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <cstdio>
-
 #include "campaign_fixture.hpp"
 #include "world/threads.hpp"
 
 namespace {
 
 using namespace hv::engine;
+using hv::testing::console;
 using hv::testing::Play;
 using hv::testing::styled;
 using hv::testing::world_print;
@@ -64,18 +61,6 @@ TEST(Cancel, RefusedBeforeTheThreadOpensAndAwayFromAQueue) {
   play.state.current_host = "far";
   EXPECT_EQ(styled(play.line("cancel 4")),
             std::vector<std::string>{"3:access denied. you are not in this machine yet. try inspect."});
-}
-
-std::string console(const std::string& document, const std::string& script) {
-  const std::string command = std::string(HV_BIN) + "/halvorsund-console --lang en --chapter fixture --document " +
-                              HV_FIXTURES + "/campaign/" + document + " --script '" + script + "' 2>&1";
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return out;
-  char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  pclose(pipe);
-  return out;
 }
 
 TEST(Cancel, PlayedInTheConsole) {
