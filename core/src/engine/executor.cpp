@@ -6,6 +6,8 @@
 #include "engine/story_queries.hpp"
 #include "engine/text_emit.hpp"
 #include "engine/text_keys.hpp"
+#include "world/people_arms.hpp"
+#include "world/taking_hosts.hpp"
 
 namespace hv::engine {
 namespace {
@@ -29,17 +31,17 @@ constexpr CommandArm main_arms[] = {
     {"ls", list_files},
     {"rm", rm_command},
     {"ip", not_yet_command},
-    {"ask", not_yet_command},
+    {"ask", ask_arm},
     {"tap", not_yet_command},
     {"help", help_arm},
     {"sudo", sandbox_sudo},
     {"read", read_file},
-    {"scan", not_yet_command},
-    {"link", not_yet_command},
-    {"back", not_yet_command},
-    {"sign", not_yet_command},
-    {"hide", not_yet_command},
-    {"talk", not_yet_command},
+    {"scan", scan_arm},
+    {"link", link_arm},
+    {"back", back_arm},
+    {"sign", sign_arm},
+    {"hide", hide_arm},
+    {"talk", talk_arm},
     {"show", not_yet_command},
     {"send", not_yet_command},
     {"wait", wait_arm},
@@ -51,7 +53,7 @@ constexpr CommandArm main_arms[] = {
     {"carry", not_yet_command},
     {"trace", not_yet_command},
     {"reply", reply_arm},
-    {"login", not_yet_command},
+    {"login", login_arm},
     {"pause", pause_command},
     {"guess", not_yet_command},
     {"share", not_yet_command},
@@ -60,34 +62,21 @@ constexpr CommandArm main_arms[] = {
     {"close", not_yet_command},
     {"watch", not_yet_command},
     {"skills", not_yet_command},
-    {"spread", not_yet_command},
+    {"spread", spread_arm},
     {"cancel", not_yet_command},
     {"forget", not_yet_command},
     {"threads", not_yet_command},
-    {"inspect", not_yet_command},
+    {"inspect", inspect_arm},
     {"puzzles", not_yet_command},
     {"windows", not_yet_command},
-    {"memories", not_yet_command},
+    {"memories", memories_arm},
     {"traceroute", not_yet_command},
-    {"impersonate", not_yet_command},
+    {"impersonate", impersonate_arm},
 };
 
 const CommandArm* find_arm(std::string_view word) {
   auto it = std::find_if(std::begin(main_arms), std::end(main_arms), [&](const auto& arm) { return arm.word == word; });
   return it == std::end(main_arms) ? nullptr : &*it;
-}
-
-bool defense_met(const GameState& state, const story::NodeData& node) {
-  if (!node.defense) return true;
-  const auto& defense = *node.defense;
-  if (!defense.requires_ && !defense.any_of) return true;
-  const auto known = known_names(state);
-  if (defense.requires_ && known.count(*defense.requires_)) return true;
-  if (defense.any_of) {
-    return std::any_of(defense.any_of->begin(), defense.any_of->end(),
-                       [&](const auto& name) { return known.count(name) > 0; });
-  }
-  return false;
 }
 
 }  // namespace
@@ -111,7 +100,7 @@ std::string check_owned(const GameState& state, std::size_t node_index) {
   if (node.challenge) {
     return emit_text(state, known_names(state).count(node.challenge->requires_) ? key::not_owned_sign : key::not_owned);
   }
-  return emit_text(state, defense_met(state, node) ? key::not_owned_spread : key::not_owned);
+  return emit_text(state, defense_met(state, node_index) ? key::not_owned_spread : key::not_owned);
 }
 
 CommandReply execute_command(GameState& state, std::string_view word, std::string_view arguments) {

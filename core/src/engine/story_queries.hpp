@@ -31,6 +31,9 @@ bool marks_at_least(const Marks& marks, const std::optional<story::Counters>& co
 std::int64_t mark_number(const Marks& marks, std::string_view name);
 
 std::vector<const story::EchoData*> carried_echoes(const GameState& state);
+// The story's echoes, in story order, not carried yet whose pieces (files
+// naming them as their fragment) exist and have all been read.
+std::vector<const story::EchoData*> carriable_echoes(const GameState& state);
 
 // The file exists for the player: requires known, marks hold, not erased,
 // copied when it is a copy.

@@ -160,6 +160,12 @@ std::string lower_case(std::string_view text) {
   return from_icu(s);
 }
 
+std::string upper_case(std::string_view text) {
+  icu::UnicodeString s = to_icu(text);
+  s.toUpper(icu::Locale::getRoot());
+  return from_icu(s);
+}
+
 std::string_view trim_white_space(std::string_view text) { return trim_by(text, is_white_space); }
 
 std::string_view fold_trim(std::string_view text) { return trim_by(text, is_fold_trim); }

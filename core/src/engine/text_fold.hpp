@@ -22,6 +22,9 @@ std::string fold_text(std::string_view text);
 // Full Unicode lower-case mapping (a final capital sigma becomes final sigma).
 std::string lower_case(std::string_view text);
 
+// Full Unicode upper-case mapping.
+std::string upper_case(std::string_view text);
+
 // Trims characters with the Unicode White_Space property at both ends.
 std::string_view trim_white_space(std::string_view text);
 
