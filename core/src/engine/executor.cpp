@@ -7,7 +7,6 @@
 #include "engine/text_emit.hpp"
 #include "engine/text_keys.hpp"
 #include "world/people_arms.hpp"
-#include "world/taking_hosts.hpp"
 
 namespace hv::engine {
 namespace {
@@ -100,7 +99,7 @@ std::string check_owned(const GameState& state, std::size_t node_index) {
   if (node.challenge) {
     return emit_text(state, known_names(state).count(node.challenge->requires_) ? key::not_owned_sign : key::not_owned);
   }
-  return emit_text(state, defense_met(state, node_index) ? key::not_owned_spread : key::not_owned);
+  return emit_text(state, defense_met(state, node) ? key::not_owned_spread : key::not_owned);
 }
 
 CommandReply execute_command(GameState& state, std::string_view word, std::string_view arguments) {

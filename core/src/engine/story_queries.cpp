@@ -124,6 +124,20 @@ std::optional<std::string> node_label(const GameState& state, std::string_view k
 
 bool has_networks(const story::StoryData& story) { return story.networks.has_value(); }
 
+bool defense_met(const GameState& state, const story::NodeData& node) {
+  if (!node.defense) return true;
+  const auto& defense = *node.defense;
+  if (!defense.requires_ && !defense.any_of) return true;
+  const auto known = known_names(state);
+  if (defense.requires_ && known.count(*defense.requires_)) return true;
+  if (defense.any_of) {
+    return std::any_of(defense.any_of->begin(), defense.any_of->end(),
+                       [&](const auto& name) { return known.count(name) > 0; });
+  }
+  return false;
+}
+
+
 std::string network_name(const story::StoryData& story, std::string_view id) {
   if (story.networks) {
     for (const auto& net : *story.networks) {

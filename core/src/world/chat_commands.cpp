@@ -9,7 +9,7 @@
 #include "engine/text_emit.hpp"
 #include "engine/text_fold.hpp"
 #include "engine/text_keys.hpp"
-#include "world/archive_hunt_entry.hpp"
+#include "world/other_families.hpp"
 #include "world/chat_checks.hpp"
 #include "world/people_arms.hpp"
 #include "world/taking_hosts.hpp"
@@ -36,7 +36,7 @@ OutputLine chat_line(const story::PersonData& person, std::string_view text) {
 Lines host_defenses(const GameState& state, std::size_t node_index) {
   const auto& node = state.story->nodes[node_index];
   Lines out{text_line(node.name + " (" + state.current_host + ")", LineStyle::plain)};
-  const bool met = defense_met(state, node_index);
+  const bool met = defense_met(state, node);
   if (!node.defense) {
     out.push_back(emit_line(state, key::inspect_none, LineStyle::ok));
   } else {
@@ -122,7 +122,7 @@ CommandReply borrowed_request(GameState& state, const story::PersonData& listene
 
 CommandReply inspect_arm(CommandContext& ctx) {
   GameState& state = ctx.state;
-  if (!ctx.arguments.empty()) return inspect_file_command(state, ctx.arguments, ctx.node_index, ctx.owned);
+  if (!ctx.arguments.empty()) return world::inspect_file_command(state, ctx.arguments, ctx.node_index, ctx.owned);
   if (ctx.owned) return {{emit_line(state, key::inspect_owned, LineStyle::sys)}, true};
   return {host_defenses(state, ctx.node_index), true};
 }

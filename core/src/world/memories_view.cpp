@@ -2,15 +2,13 @@
 // hosts SENTINEL watches marked at risk; in a chapter with limited room, first
 // how full it is and which echoes she carries or can now put together.
 
-#include "world/memories_view.hpp"
-
 #include <algorithm>
 #include <set>
 
 #include "engine/story_queries.hpp"
 #include "engine/text_emit.hpp"
 #include "engine/text_keys.hpp"
-#include "world/archive_hunt_entry.hpp"
+#include "world/other_families.hpp"
 #include "world/people_arms.hpp"
 
 namespace hv::engine {
@@ -28,11 +26,11 @@ bool host_monitored(const GameState& state, std::string_view host) {
 }
 
 Lines space_block(const GameState& state, std::int64_t limit) {
-  const std::int64_t used = space_used(state);
+  const std::int64_t used = world::space_used(state);
   const std::string bar = repeat_text("■", std::min(used, limit)) + repeat_text("□", limit - used);
   Lines out{emit_line(state, key::space_bar, LineStyle::hl, {bar, std::to_string(used), std::to_string(limit)})};
   for (const auto* echo : carried_echoes(state)) {
-    out.push_back(text_line("  ◈ " + echo->title + " (" + std::to_string(echo_weight(state, *echo)) + ")", LineStyle::ok));
+    out.push_back(text_line("  ◈ " + echo->title + " (" + std::to_string(world::echo_weight(state, *echo)) + ")", LineStyle::ok));
   }
   for (const auto* echo : carriable_echoes(state)) {
     out.push_back(emit_line(state, key::mem_carriable, LineStyle::sys, {echo->title, echo->id}));
@@ -41,12 +39,6 @@ Lines space_block(const GameState& state, std::int64_t limit) {
 }
 
 }  // namespace
-
-std::int64_t echo_weight(const GameState& state, const story::EchoData& echo) {
-  if (echo.free && marks_match(state.marks, echo.free)) return 0;
-  if (echo.lighter && marks_match(state.marks, echo.lighter->marks)) return echo.lighter->size;
-  return echo.size;
-}
 
 CommandReply memories_arm(CommandContext& ctx) {
   const GameState& state = ctx.state;

@@ -12,7 +12,7 @@
 #include "engine/text_emit.hpp"
 #include "engine/text_fold.hpp"
 #include "engine/text_keys.hpp"
-#include "world/archive_hunt_entry.hpp"
+#include "world/other_families.hpp"
 #include "world/people_arms.hpp"
 #include "world/taking_hosts.hpp"
 
@@ -78,20 +78,6 @@ std::optional<CommandReply> login_on_arrival(GameState& state, const std::string
 
 }  // namespace
 
-bool defense_met(const GameState& state, std::size_t node_index) {
-  const auto& node = node_at(state, node_index);
-  if (!node.defense) return true;
-  const auto& defense = *node.defense;
-  if (!defense.requires_ && !defense.any_of) return true;
-  const auto known = known_names(state);
-  if (defense.requires_ && known.count(*defense.requires_)) return true;
-  if (defense.any_of) {
-    return std::any_of(defense.any_of->begin(), defense.any_of->end(),
-                       [&](const auto& name) { return known.count(name) > 0; });
-  }
-  return false;
-}
-
 const story::SentinelException* sentinel_exception(const GameState& state, std::optional<std::string_view> copy_name) {
   const auto& exceptions = state.story->sentinel.exceptions;
   if (!copy_name || !exceptions) return nullptr;
@@ -143,7 +129,7 @@ CommandReply link_arm(CommandContext& ctx) {
     return single_line_reply(emit_text(state, key::link_unknown, {shown}));
   }
   const auto& sweep = state.story->sweep;
-  if (sweep && target == sweep->exit) return sweep_crossing(state, *sweep);
+  if (sweep && target == sweep->exit) return world::sweep_crossing(state, *sweep);
   if (target == state.current_host) return {{emit_line(state, key::link_already, LineStyle::sys)}, false};
   const auto& node = node_at(state, ref->index);
   if (state.closed_hosts.count(target)) {
@@ -157,7 +143,7 @@ CommandReply link_arm(CommandContext& ctx) {
   CommandReply reply{{ProgressLine{"link", 0.6}, emit_line(state, key::link_ok, LineStyle::ok, {node.name, target})},
                      true};
   if (!ref->owned) {
-    if (node.defense && node.defense->login.value_or(false) && defense_met(state, ref->index)) {
+    if (node.defense && node.defense->login.value_or(false) && defense_met(state, node)) {
       if (auto refused = login_on_arrival(state, target, node, copy_name_at(words, 1), reply.lines)) {
         state.current_host = came_from;
         return std::move(*refused);
@@ -181,7 +167,7 @@ CommandReply spread_arm(CommandContext& ctx) {
   GameState& state = ctx.state;
   const auto& node = node_at(state, ctx.node_index);
   if (ctx.owned) return {{emit_line(state, key::spread_owned, LineStyle::sys)}, false};
-  if (!defense_met(state, ctx.node_index)) {
+  if (!defense_met(state, node)) {
     const std::string hint = node.defense ? node.defense->hint.value_or("") : "";
     return {{emit_line(state, key::spread_blocked, LineStyle::err, {defense_label(node)}), text_line(hint, LineStyle::sys)},
             false};

@@ -15,11 +15,9 @@
 namespace hv::engine {
 namespace {
 
-std::string fill_echo(std::string text, std::string_view reply) {
-  for (std::size_t at = 0; (at = text.find("{0}", at)) != std::string::npos; at += reply.size()) {
-    text.replace(at, 3, reply);
-  }
-  return text;
+std::string fill_echo(const std::string& text, std::string_view reply) {
+  const std::string_view typed[] = {reply};
+  return fill_placeholders(text, typed);
 }
 
 bool refuses(const story::TypedAsk& typed, std::string_view folded, const std::vector<std::string>& words) {

@@ -7,12 +7,12 @@
 #include <set>
 
 #include "engine/beat_runner.hpp"
-#include "engine/ending.hpp"
 #include "engine/numbers.hpp"
 #include "engine/story_queries.hpp"
 #include "engine/text_emit.hpp"
 #include "engine/text_fold.hpp"
 #include "engine/text_keys.hpp"
+#include "world/other_families.hpp"
 #include "world/people_arms.hpp"
 #include "world/taking_hosts.hpp"
 
@@ -57,11 +57,8 @@ Lines host_signed(GameState& state, const story::NodeData& node) {
 }
 
 std::string recall_text(const story::ChallengeData& challenge, const story::ChallengeStep& step) {
-  std::string text = challenge.recall;
-  for (std::size_t at = 0; (at = text.find("{0}", at)) != std::string::npos; at += step.from.size()) {
-    text.replace(at, 3, step.from);
-  }
-  return text;
+  const std::string_view from[] = {step.from};
+  return fill_placeholders(challenge.recall, from);
 }
 
 CommandReply wrong_answer(GameState& state, const story::ChallengeData& challenge, const story::ChallengeStep& step) {
@@ -99,23 +96,6 @@ Lines neighbors_line(GameState& state, std::string_view key) {
   }
   if (items.empty()) return {};
   return {emit_line(state, key::neighbors, LineStyle::ok, {items})};
-}
-
-Lines begin_ending(GameState& state) {
-  state.attention_on = false;
-  state.attention = 0;
-  const auto& ending = state.story->ending;
-  if (state.sentinel_seen || !ending.unseen) {
-    state.phase = Phase::choosing;
-    return run_beats(state, ending.beats);
-  }
-  state.phase = Phase::won;
-  Lines out = run_beats(state, ending.unseen);
-  auto after = ending.after.find(state.persona.value_or("marina"));
-  if (after == ending.after.end()) after = ending.after.find("marina");
-  if (after != ending.after.end()) append(out, run_beats(state, after->second));
-  append(out, ending_report(state));
-  return out;
 }
 
 CommandReply sign_command(GameState& state, std::string_view text, std::size_t node_index, bool owned) {

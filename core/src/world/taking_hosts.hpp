@@ -13,10 +13,6 @@
 
 namespace hv::engine {
 
-// The node's defence lets the player in: no defence, a label only, or its
-// `requires` or one of its `anyOf` among the known names.
-bool defense_met(const GameState& state, std::size_t node_index);
-
 // The first exception whose prefix starts the copy name (both lower-cased)
 // and whose requirement the player knows.
 const story::SentinelException* sentinel_exception(const GameState& state, std::optional<std::string_view> copy_name);
@@ -30,10 +26,6 @@ void set_host_owned(GameState& state, std::string_view key);
 // Once `scan` is known: the host's links not discovered yet, now discovered,
 // in one line.
 Lines neighbors_line(GameState& state, std::string_view key);
-
-// The final host is taken: the ending choices open, or, when SENTINEL never
-// woke and the story tells that crossing, the chapter is won at once.
-Lines begin_ending(GameState& state);
 
 Lines wake_sentinel(GameState& state);
 
