@@ -100,6 +100,8 @@ bool is_bad_proc_name(std::string_view name) {
 
 CommandReply scan_arm(CommandContext& ctx) {
   GameState& state = ctx.state;
+  // The network chapters scan their networks, which this arm does not know.
+  if (has_networks(*state.story)) return not_yet_command(ctx);
   CommandReply reply{{ProgressLine{"scan", 1.1}}, true};
   std::string rows;
   for (const auto& link : node_at(state, ctx.node_index).links) {
@@ -121,6 +123,7 @@ CommandReply scan_arm(CommandContext& ctx) {
 
 CommandReply link_arm(CommandContext& ctx) {
   GameState& state = ctx.state;
+  if (has_networks(*state.story)) return not_yet_command(ctx);
   const auto words = split_words(ctx.arguments);
   const std::string target(words.empty() ? std::string_view() : words[0]);
   const HostRef* ref = host_ref(state, target);
