@@ -4,24 +4,16 @@
 // watched folder behind a grant, a gateway behind a handshake, a closed host,
 // a password host; three voices and a listener who grants access.
 
-#include <fstream>
 #include <initializer_list>
-#include <sstream>
 #include <string>
 
-#include "engine/chapter_start.hpp"
-#include "engine_fixture.hpp"
+#include "campaign_fixture.hpp"
 
 namespace hv::testing {
 
-inline std::string lab_document() {
-  std::ifstream in(std::string(HV_FIXTURES) + "/campaign/people/lab.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+inline engine::GameState lab_game() {
+  return engine::make_game_state(campaign_story("people/lab.json"), "fixture", story::Language::en, {});
 }
-
-inline engine::GameState lab_game() { return fixture_game(lab_document()); }
 
 // Stands the player on a host, discovered, as a test set-up.
 inline void stand_on(engine::GameState& state, const std::string& key, bool owned) {

@@ -263,7 +263,7 @@ TEST(Reply, AChoiceQuestionWaitsForOneOfItsIds) {
 }
 
 TEST(Grants, AStoryGrantNeedsAWornPersona) {
-  auto state = hv::testing::fixture_game(hv::testing::lab_document());
+  auto state = lab_game();
   stand_on(state, "10.0.0.2", true);
   const auto& bo = state.story->people[3];
   EXPECT_TRUE(grant_by_chat(state, bo, "zed").empty());

@@ -39,7 +39,7 @@ TEST(Moves, ScanListsTheLinksThenTheFirstScanLinesOnce) {
 }
 
 TEST(Moves, ScanLinesOfTheChapterWhenTheTableHasThem) {
-  auto state = hv::testing::fixture_game(hv::testing::lab_document());
+  auto state = lab_game();
   state.chapter = "chapter3";
   const auto lines = texts(submit_line(state, "scan"));
   EXPECT_EQ(lines[1], "› Folders in a row, one per Friday. The oldest is the farthest.");

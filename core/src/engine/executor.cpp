@@ -6,7 +6,11 @@
 #include "engine/story_queries.hpp"
 #include "engine/text_emit.hpp"
 #include "engine/text_keys.hpp"
+#include "world/archive.hpp"
+#include "world/hunt.hpp"
 #include "world/people_arms.hpp"
+#include "world/puzzle.hpp"
+#include "world/threads.hpp"
 
 namespace hv::engine {
 namespace {
@@ -31,7 +35,7 @@ constexpr CommandArm main_arms[] = {
     {"rm", rm_command},
     {"ip", not_yet_command},
     {"ask", ask_arm},
-    {"tap", not_yet_command},
+    {"tap", world::puzzle_command},
     {"help", help_arm},
     {"sudo", sandbox_sudo},
     {"read", read_file},
@@ -41,32 +45,32 @@ constexpr CommandArm main_arms[] = {
     {"sign", sign_arm},
     {"hide", hide_arm},
     {"talk", talk_arm},
-    {"show", not_yet_command},
-    {"send", not_yet_command},
+    {"show", world::show_command},
+    {"send", world::send_command},
     {"wait", wait_arm},
     {"look", not_yet_command},
     {"open", not_yet_command},
     {"type", not_yet_command},
     {"clear", clear_command},
     {"rmdir", rm_command},
-    {"carry", not_yet_command},
-    {"trace", not_yet_command},
+    {"carry", world::carry_command},
+    {"trace", world::trace_command},
     {"reply", reply_arm},
     {"login", login_arm},
     {"pause", pause_command},
-    {"guess", not_yet_command},
-    {"share", not_yet_command},
+    {"guess", world::puzzle_command},
+    {"share", world::puzzle_command},
     {"focus", not_yet_command},
     {"click", not_yet_command},
     {"close", not_yet_command},
     {"watch", not_yet_command},
     {"skills", not_yet_command},
     {"spread", spread_arm},
-    {"cancel", not_yet_command},
-    {"forget", not_yet_command},
-    {"threads", not_yet_command},
+    {"cancel", world::cancel_command},
+    {"forget", world::forget_command},
+    {"threads", world::threads_command},
     {"inspect", inspect_arm},
-    {"puzzles", not_yet_command},
+    {"puzzles", world::puzzle_command},
     {"windows", not_yet_command},
     {"memories", memories_arm},
     {"traceroute", not_yet_command},

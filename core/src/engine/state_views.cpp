@@ -1,6 +1,7 @@
 #include "engine/state_views.hpp"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/numbers.hpp"
 #include "engine/story_queries.hpp"
@@ -39,6 +40,49 @@ std::string state_fingerprint(const GameState& state) {
                                state.impersonating.value_or("")};
   std::string out;
   for (const auto& part : parts) out += (out.empty() ? "" : "|") + part;
+  return out;
+}
+
+std::string prompt_text(const GameState& state) {
+  const story::StoryData& story = *state.story;
+  if (state.phase == Phase::prologue && story.prologue) return story.prologue->prompt;
+  if (state.prompt) return *state.prompt;
+  const std::string label = node_label(state, state.current_host).value_or("?");
+  if (!story.protagonist) return "ruri@" + label + ":~$";
+  return story.protagonist->user + "@" + label + ":~" + (story.protagonist->root.value_or(false) ? "#" : "$");
+}
+
+std::int64_t current_skill_level(const GameState& state, std::string_view skill) {
+  const std::int64_t inherited = mark_number(state.start_marks, "skill." + std::string(skill));
+  std::int64_t shown = 0;
+  if (skill == "hidden") {
+    return state.hidden_skill ? 1 : 0;
+  } else if (skill == "mimic") {
+    std::set<std::string> styles;
+    for (const auto& person : state.story->people) {
+      if (person.style) styles.insert(*person.style);
+    }
+    const auto known = known_names(state);
+    shown = static_cast<std::int64_t>(
+        std::count_if(styles.begin(), styles.end(), [&](const std::string& style) { return known.count(style) > 0; }));
+  } else if (skill == "vision") {
+    if (chapter_desktop(*state.story) && state.desktop) shown = state.desktop->vision;
+  } else if (skill == "echoes") {
+    shown = static_cast<std::int64_t>(carried_echoes(state).size());
+  }
+  return std::max(inherited, shown);
+}
+
+std::vector<std::string> files_read(const GameState& state) {
+  // A read file leaves its key among the commands used, or among the
+  // fragment pieces read.
+  std::vector<std::string> out;
+  for (const auto& node : state.story->nodes) {
+    for (const auto& file : node.files) {
+      std::string key = memory_path(node.ip, file.name);
+      if (state.used_commands.count(key) || state.first_reads.count(key)) out.push_back(std::move(key));
+    }
+  }
   return out;
 }
 

@@ -107,7 +107,6 @@ namespace hv::engine::key {
   X(scan_defense, "scan.defense")                                            \
   X(scan_first_ruri, "scan.first.ruri")                                      \
   X(scan_first_hint, "scan.first.hint")                                      \
-  X(none, "none")                                                            \
   X(link_unknown, "link.unknown")                                            \
   X(link_already, "link.already")                                            \
   X(link_off, "link.off")                                                    \
@@ -173,7 +172,74 @@ namespace hv::engine::key {
   X(plantao_name_friday, "plantao.name.friday")                              \
   X(sign_dropped, "sign.dropped")                                            \
   X(night_day_0, "night.day.0")                                              \
-  X(night_day_1, "night.day.1")
+  X(night_day_1, "night.day.1")                                               \
+  /* archive, sweep, hunt, threads, puzzles */                                \
+  X(none, "none")                                                             \
+  X(space_now, "space.now")                                                   \
+  X(progress_carry, "progress.carry")                                         \
+  X(carry_unknown, "carry.unknown")                                           \
+  X(carry_already, "carry.already")                                           \
+  X(carry_missing, "carry.missing")                                           \
+  X(carry_full, "carry.full")                                                 \
+  X(carry_ok, "carry.ok")                                                     \
+  X(forget_never, "forget.never")                                             \
+  X(forget_usage, "forget.usage")                                             \
+  X(forget_echo, "forget.echo")                                               \
+  X(forget_memory, "forget.memory")                                           \
+  X(forget_kept, "forget.kept")                                               \
+  X(forget_unknown, "forget.unknown")                                         \
+  X(show_unknown, "show.unknown")                                             \
+  X(show_nobody, "show.nobody")                                               \
+  X(sweep_not_here, "sweep.notHere")                                          \
+  X(sweep_capacity, "sweep.capacity")                                         \
+  X(hunt_next, "hunt.next")                                                   \
+  X(trace_now, "trace.now")                                                   \
+  X(trace_unknown, "trace.unknown")                                           \
+  X(trace_closed, "trace.closed")                                             \
+  X(trace_lethe, "trace.lethe")                                               \
+  X(trace_faded, "trace.faded")                                               \
+  X(trace_nobody, "trace.nobody")                                             \
+  X(fade_feed, "fade.feed")                                                   \
+  X(fade_map, "fade.map")                                                     \
+  X(fade_status, "fade.status")                                               \
+  X(send_not_here, "send.notHere")                                            \
+  X(send_usage, "send.usage")                                                 \
+  X(progress_send, "progress.send")                                           \
+  X(send_ok, "send.ok")                                                       \
+  X(send_ok_one, "send.ok.one")                                               \
+  X(send_brought, "send.brought")                                             \
+  X(send_brought_one, "send.brought.one")                                     \
+  X(inspect_bait, "inspect.bait")                                             \
+  X(inspect_file, "inspect.file")                                             \
+  X(threads_none, "threads.none")                                             \
+  X(threads_header, "threads.header")                                         \
+  X(threads_row_open, "threads.row.open")                                     \
+  X(threads_row_closed, "threads.row.closed")                                 \
+  X(threads_row_lost, "threads.row.lost")                                     \
+  X(cancel_nothing, "cancel.nothing")                                         \
+  X(cancel_done, "cancel.done")                                               \
+  X(cancel_late, "cancel.late")                                               \
+  X(cancel_unknown, "cancel.unknown")                                         \
+  X(puzzles_none, "puzzles.none")                                             \
+  X(puzzles_header, "puzzles.header")                                         \
+  X(puzzles_name, "puzzles.name")                                             \
+  X(puzzles_row_open, "puzzles.row.open")                                     \
+  X(puzzles_row_solved, "puzzles.row.solved")                                 \
+  X(puzzles_row_failed, "puzzles.row.failed")                                 \
+  X(puzzle_none, "puzzle.none")                                               \
+  X(puzzle_solved, "puzzle.solved")                                           \
+  X(puzzle_failed, "puzzle.failed")                                           \
+  X(puzzle_guess_how, "puzzle.guess.how")                                     \
+  X(puzzle_guess_row, "puzzle.guess.row")                                     \
+  X(puzzle_guess_left, "puzzle.guess.left")                                   \
+  X(puzzle_guess_length, "puzzle.guess.length")                               \
+  X(puzzle_guess_again, "puzzle.guess.again")                                 \
+  X(puzzle_guess_right, "puzzle.guess.right")                                 \
+  X(puzzle_guess_out, "puzzle.guess.out")                                     \
+  X(puzzle_grid_cell, "puzzle.grid.cell")                                     \
+  X(puzzle_grid_solved, "puzzle.grid.solved")                                 \
+  X(puzzle_grid_on, "puzzle.grid.on")                                         \
+  X(puzzle_share_none, "puzzle.share.none")
 
 #define HV_DECLARE_KEY(name, text) inline constexpr std::string_view name = text;
 HV_TEXT_KEYS(HV_DECLARE_KEY)

@@ -9,19 +9,13 @@
 #include "engine/text_emit.hpp"
 #include "engine/text_fold.hpp"
 #include "engine/text_keys.hpp"
-#include "world/other_families.hpp"
 #include "world/chat_checks.hpp"
+#include "world/hunt.hpp"
 #include "world/people_arms.hpp"
 #include "world/taking_hosts.hpp"
 
 namespace hv::engine {
 namespace {
-
-std::string joined_ids(const std::vector<std::string>& ids) {
-  std::string out;
-  for (const auto& id : ids) out += (out.empty() ? "" : ", ") + id;
-  return out;
-}
 
 const story::PersonData* person_with_id(const GameState& state, std::string_view id) {
   const auto& people = state.story->people;
@@ -137,7 +131,7 @@ CommandReply impersonate_arm(CommandContext& ctx) {
   if (person == people.end()) {
     const auto ids = speakable_people(state);
     if (ids.empty()) return single_line_reply(emit_text(state, key::imp_unknown_none));
-    return single_line_reply(emit_text(state, key::imp_unknown, {joined_ids(ids)}));
+    return single_line_reply(emit_text(state, key::imp_unknown, {join_texts(ids, ", ")}));
   }
   state.impersonating = person->id;
   if (person->own.value_or(false)) {
@@ -168,7 +162,7 @@ CommandReply ask_arm(CommandContext& ctx) {
     for (const auto& p : state.story->people) {
       if (p.grants) ids.push_back(p.id);
     }
-    return single_line_reply(emit_text(state, key::ask_no_target, {joined_ids(ids)}));
+    return single_line_reply(emit_text(state, key::ask_no_target, {join_texts(ids, ", ")}));
   }
   if (known_names(state).count(*listener->grants)) return {{chat_line(*listener, listener->lines->already)}, true};
   const auto* persona = state.impersonating ? person_with_id(state, *state.impersonating) : nullptr;

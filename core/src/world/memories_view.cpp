@@ -8,7 +8,7 @@
 #include "engine/story_queries.hpp"
 #include "engine/text_emit.hpp"
 #include "engine/text_keys.hpp"
-#include "world/other_families.hpp"
+#include "world/archive.hpp"
 #include "world/people_arms.hpp"
 
 namespace hv::engine {

@@ -12,8 +12,9 @@
 #include "engine/text_emit.hpp"
 #include "engine/text_fold.hpp"
 #include "engine/text_keys.hpp"
-#include "world/other_families.hpp"
+#include "world/ending_stand_in.hpp"
 #include "world/people_arms.hpp"
+#include "world/sweep_crossing.hpp"
 #include "world/taking_hosts.hpp"
 
 namespace hv::engine {
