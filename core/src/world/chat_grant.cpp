@@ -48,8 +48,7 @@ Lines grant_by_chat(GameState& state, const story::PersonData& person, std::stri
   state.persona = persona_id;
   // In the pursuit chapter the first persona stays on record.
   if (!state.marks.count("persona") || !state.story->hunt) state.marks["persona"] = persona_id;
-  out.push_back(HapticLine{HapticKind::success});
-  out.push_back(emit_line(state, key::ask_ok, LineStyle::ok));
+  append(out, Lines{HapticLine{HapticKind::success}, emit_line(state, key::ask_ok, LineStyle::ok)});
   append(out, run_beats(state, person.on_grant));
   if (worn->risky.value_or(false)) {
     append(out, run_beats(state, state.story->sentinel.risky_persona));

@@ -187,8 +187,8 @@ CommandReply spread_arm(CommandContext& ctx) {
   }
   CommandReply reply{{ProgressLine{emit_text(state, key::progress_copy), 2.2}}, true};
   set_host_owned(state, state.current_host);
-  reply.lines.push_back(HapticLine{HapticKind::success});
-  reply.lines.push_back(emit_line(state, key::spread_done, LineStyle::big, {upper_case(node.name)}));
+  append(reply.lines,
+         Lines{HapticLine{HapticKind::success}, emit_line(state, key::spread_done, LineStyle::big, {upper_case(node.name)})});
   if (copy_name) reply.lines.push_back(emit_line(state, key::spread_named, LineStyle::sys, {*copy_name}));
   if (monitored(node) && !state.attention_on) append(reply.lines, copy_meets_sentinel(state, copy_name, false));
   append(reply.lines, run_beats(state, node.on_spread));
