@@ -43,7 +43,6 @@ TEST(Executor, Routing) {
       {campaign, "look", "", {"3:command not found: look. type help.", "1:did you mean link?"}, false},
       {campaign, "pause", "", {"3:command not found: pause. type help."}, false},
       {R"({"pause": [{"sys": "paused"}]})", "pause", "", {"1:paused"}, true},
-      {campaign, "scan", "", {"3:command not found: scan. type help.", "1:did you mean sign?"}, false},
       {campaign, "wait", "", {"4:› Waiting is what they want from me. Not today."}, false},
       {campaign, "reply", "yes", {"1:nobody is waiting for an answer."}, false},
       {campaign, "rm", "notes.txt", {"3:rm: cannot remove 'notes.txt': permission denied"}, false},

@@ -9,6 +9,7 @@
 #include "engine/text_emit.hpp"
 #include "engine/text_fold.hpp"
 #include "engine/text_keys.hpp"
+#include "world/chat_checks.hpp"
 
 namespace hv::engine {
 namespace {
@@ -243,6 +244,11 @@ bool apply_closing_effects(GameState& state, const story::Beat& beat, Lines& out
   if (beat.open_thread) open_thread(state, *beat.open_thread, out);
   if (beat.close_thread) close_thread(state, *beat.close_thread, out);
   // A grant needs a worn persona, which only impersonation gives.
+  if (beat.grant && state.impersonating) {
+    const auto& people = state.story->people;
+    auto person = std::find_if(people.begin(), people.end(), [&](const auto& p) { return p.id == *beat.grant; });
+    if (person != people.end()) append(out, grant_by_chat(state, *person, *state.impersonating));
+  }
   if (beat.lose.value_or(false) && state.phase == Phase::playing) {
     state.phase = Phase::lost;
     append(out, ending_report(state));

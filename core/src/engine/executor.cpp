@@ -8,6 +8,7 @@
 #include "engine/text_keys.hpp"
 #include "world/archive.hpp"
 #include "world/hunt.hpp"
+#include "world/people_arms.hpp"
 #include "world/puzzle.hpp"
 #include "world/threads.hpp"
 
@@ -33,17 +34,17 @@ constexpr CommandArm main_arms[] = {
     {"ls", list_files},
     {"rm", rm_command},
     {"ip", not_yet_command},
-    {"ask", not_yet_command},
+    {"ask", ask_arm},
     {"tap", world::puzzle_command},
     {"help", help_arm},
     {"sudo", sandbox_sudo},
     {"read", read_file},
-    {"scan", not_yet_command},
-    {"link", not_yet_command},
-    {"back", not_yet_command},
-    {"sign", not_yet_command},
-    {"hide", not_yet_command},
-    {"talk", not_yet_command},
+    {"scan", scan_arm},
+    {"link", link_arm},
+    {"back", back_arm},
+    {"sign", sign_arm},
+    {"hide", hide_arm},
+    {"talk", talk_arm},
     {"show", world::show_command},
     {"send", world::send_command},
     {"wait", wait_arm},
@@ -55,7 +56,7 @@ constexpr CommandArm main_arms[] = {
     {"carry", world::carry_command},
     {"trace", world::trace_command},
     {"reply", reply_arm},
-    {"login", not_yet_command},
+    {"login", login_arm},
     {"pause", pause_command},
     {"guess", world::puzzle_command},
     {"share", world::puzzle_command},
@@ -64,34 +65,21 @@ constexpr CommandArm main_arms[] = {
     {"close", not_yet_command},
     {"watch", not_yet_command},
     {"skills", not_yet_command},
-    {"spread", not_yet_command},
+    {"spread", spread_arm},
     {"cancel", world::cancel_command},
     {"forget", world::forget_command},
     {"threads", world::threads_command},
-    {"inspect", not_yet_command},
+    {"inspect", inspect_arm},
     {"puzzles", world::puzzle_command},
     {"windows", not_yet_command},
-    {"memories", not_yet_command},
+    {"memories", memories_arm},
     {"traceroute", not_yet_command},
-    {"impersonate", not_yet_command},
+    {"impersonate", impersonate_arm},
 };
 
 const CommandArm* find_arm(std::string_view word) {
   auto it = std::find_if(std::begin(main_arms), std::end(main_arms), [&](const auto& arm) { return arm.word == word; });
   return it == std::end(main_arms) ? nullptr : &*it;
-}
-
-bool defense_met(const GameState& state, const story::NodeData& node) {
-  if (!node.defense) return true;
-  const auto& defense = *node.defense;
-  if (!defense.requires_ && !defense.any_of) return true;
-  const auto known = known_names(state);
-  if (defense.requires_ && known.count(*defense.requires_)) return true;
-  if (defense.any_of) {
-    return std::any_of(defense.any_of->begin(), defense.any_of->end(),
-                       [&](const auto& name) { return known.count(name) > 0; });
-  }
-  return false;
 }
 
 }  // namespace

@@ -73,6 +73,14 @@ struct DesktopState {
   bool calmed = false;
 };
 
+// What the last answered `talk` of the current turn said.
+struct TalkExchange {
+  std::string typed;
+  std::string answer;
+  std::optional<std::string> topic;
+  std::optional<std::string> tip;
+};
+
 // The runtime state of one story puzzle, created at its first accepted move.
 enum class PuzzleStatus : std::uint8_t { open, solved, failed };
 
@@ -100,6 +108,8 @@ struct GameState {
   std::unordered_map<std::string, HostRef> hosts;
   std::string current_host;
   std::unordered_set<std::string> closed_hosts;
+  // Watched hosts where `hide` wiped the trail; a purge takes a host out.
+  std::set<std::string> hidden_hosts;
 
   // Knowledge, memories and words.
   std::vector<MemoryRecord> memories;
@@ -161,6 +171,10 @@ struct GameState {
   std::optional<std::int64_t> ask_expiry;
   std::optional<std::size_t> sign_step;
   std::int64_t sign_misses = 0;
+  // Flagged chat attempts per person asked; they never go down.
+  std::map<std::string, std::int64_t> report_counts;
+  std::int64_t talk_fallbacks = 0;
+  std::optional<TalkExchange> last_exchange;
   std::string objective;
   std::optional<std::string> prompt;
   Marks aliases;

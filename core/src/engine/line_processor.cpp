@@ -313,6 +313,7 @@ Lines checkpoint_line(const GameState& state, Lines lines) {
 }
 
 Lines process_line(GameState& state, std::string_view line) {
+  state.last_exchange.reset();
   const std::string_view recorded = trim_white_space(line);
   const std::string expanded = expand_alias(state, line);
   const auto words = split_words(trim_white_space(expanded));

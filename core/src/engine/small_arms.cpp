@@ -9,6 +9,7 @@
 #include "engine/text_emit.hpp"
 #include "engine/text_fold.hpp"
 #include "engine/text_keys.hpp"
+#include "world/people_arms.hpp"
 
 namespace hv::engine {
 
@@ -92,12 +93,14 @@ CommandReply choose(GameState& state, const story::Choice& choice) {
 CommandReply reply_arm(CommandContext& ctx) {
   GameState& state = ctx.state;
   // An open handshake and an open question have their own answers to a
-  // reply; neither is part of the game yet.
-  if (state.sign_step) return not_yet_command(ctx);
+  // reply; an ending choice typed while the choices are open comes first.
+  if (state.sign_step) return sign_command(state, ctx.arguments, ctx.node_index, ctx.owned);
   const std::string folded = fold_answer(ctx.arguments);
   const auto choices = available_choices(state);
   const bool chooses = state.phase == Phase::choosing && find_choice(choices, folded) != nullptr;
-  if (!chooses && state.ask) return not_yet_command(ctx);
+  if (!chooses) {
+    if (auto answer = reply_command(state, ctx.arguments)) return std::move(*answer);
+  }
   if (state.phase != Phase::choosing) return {{emit_line(state, key::reply_none, LineStyle::sys)}, false};
   const story::Choice* choice = find_choice(choices, folded);
   if (!choice) return {{TextLine{reply_prompt(state), LineStyle::sys}}, false};

@@ -31,7 +31,7 @@ std::vector<std::string> dynamic_text_keys() {
   }
   // Variants the look-ups ask for: the night shift's protagonist, and the
   // singular of counted texts.
-  for (const auto name : {"read.remember", "end.report", "help.group.desktop"}) add(name, ".sentinel");
+  for (const auto name : {"read.remember", "end.report", "help.group.desktop", "inspect.owned"}) add(name, ".sentinel");
   for (const auto name : {"end.memories", "end.fragments", "end.sentinel.purged", "end.web.purged", "file.lines"}) {
     add(name, ".one");
   }

@@ -101,6 +101,74 @@ namespace hv::engine::key {
   X(help_cost, "help.cost")                                                  \
   X(help_free, "help.free")                                                  \
   X(help_also, "help.also")                                                  \
+  X(scan_here, "scan.here")                                                  \
+  X(scan_owned, "scan.owned")                                                \
+  X(scan_no_defense, "scan.noDefense")                                       \
+  X(scan_defense, "scan.defense")                                            \
+  X(scan_first_ruri, "scan.first.ruri")                                      \
+  X(scan_first_hint, "scan.first.hint")                                      \
+  X(link_unknown, "link.unknown")                                            \
+  X(link_already, "link.already")                                            \
+  X(link_off, "link.off")                                                    \
+  X(hunt_is_closed, "hunt.isClosed")                                         \
+  X(link_ok, "link.ok")                                                      \
+  X(link_login, "link.login")                                                \
+  X(link_sign_only, "link.signOnly")                                         \
+  X(link_no_fragment, "link.noFragment")                                     \
+  X(link_monitored, "link.monitored")                                        \
+  X(back_already, "back.already")                                            \
+  X(back_ok, "back.ok")                                                      \
+  X(spread_owned, "spread.owned")                                            \
+  X(spread_blocked, "spread.blocked")                                        \
+  X(spread_bad_name, "spread.badName")                                       \
+  X(spread_named, "spread.named")                                            \
+  X(spread_sign_only, "spread.signOnly")                                     \
+  X(spread_done, "spread.done")                                              \
+  X(progress_copy, "progress.copy")                                          \
+  X(hide_nobody, "hide.nobody")                                              \
+  X(hide_already, "hide.already")                                            \
+  X(hide_ok, "hide.ok")                                                      \
+  X(inspect_owned, "inspect.owned")                                          \
+  X(inspect_none, "inspect.none")                                            \
+  X(inspect_defense, "inspect.defense")                                      \
+  X(inspect_access, "inspect.access")                                        \
+  X(inspect_no_access, "inspect.noAccess")                                   \
+  X(inspect_monitored, "inspect.monitored")                                  \
+  X(inspect_spread_hint, "inspect.spreadHint")                               \
+  X(inspect_sign_hint, "inspect.signHint")                                   \
+  X(imp_ok, "imp.ok")                                                        \
+  X(imp_self, "imp.self")                                                    \
+  X(imp_self_ruri, "imp.selfRuri")                                           \
+  X(imp_no_style, "imp.noStyle")                                             \
+  X(imp_unknown, "imp.unknown")                                              \
+  X(imp_unknown_none, "imp.unknown.none")                                    \
+  X(ask_no_chat, "ask.noChat")                                               \
+  X(ask_no_target, "ask.noTarget")                                           \
+  X(ask_anon, "ask.anon")                                                    \
+  X(ask_as, "ask.as")                                                        \
+  X(ask_write, "ask.write")                                                  \
+  X(ask_no_request, "ask.noRequest")                                         \
+  X(ask_ok, "ask.ok")                                                        \
+  X(progress_wait, "progress.wait")                                          \
+  X(mem_chat, "mem.chat")                                                    \
+  X(space_bar, "space.bar")                                                  \
+  X(mem_carriable, "mem.carriable")                                          \
+  X(mem_none, "mem.none")                                                    \
+  X(mem_header, "mem.header")                                                \
+  X(mem_risk, "mem.risk")                                                    \
+  X(sign_prompt, "sign.prompt")                                              \
+  X(sign_nothing, "sign.nothing")                                            \
+  X(sign_recall_line, "sign.recallLine")                                     \
+  X(neighbors, "neighbors")                                                  \
+  X(login_usage, "login.usage")                                              \
+  X(login_none, "login.none")                                                \
+  X(login_already, "login.already")                                          \
+  X(login_off, "login.off")                                                  \
+  X(login_ok, "login.ok")                                                    \
+  X(talk_nobody, "talk.nobody")                                              \
+  X(talk_menu, "talk.menu")                                                  \
+  X(talk_range, "talk.range")                                                \
+  X(talk_tip, "talk.tip")                                                    \
   X(plantao_name_friday, "plantao.name.friday")                              \
   X(sign_dropped, "sign.dropped")                                            \
   X(night_day_0, "night.day.0")                                              \
