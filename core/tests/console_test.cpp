@@ -53,6 +53,8 @@ TEST(Console, PlaysToAWin) {
             "file| line two\n"
             "sys| ◇ checkpoint: notes\n"
             "ruri| › A door.\n"
+            "[haptic light]\n"
+            "hl| ▲ consciousness: level 1\n"
             "@ clock=16:48 phase=playing\n"
             "file| the key\n"
             "[pause 0.8]\n"

@@ -59,7 +59,7 @@ constexpr CommandArm main_arms[] = {
     {"click", not_yet_command},
     {"close", not_yet_command},
     {"watch", not_yet_command},
-    {"skills", not_yet_command},
+    {"skills", skills_arm},
     {"spread", not_yet_command},
     {"cancel", not_yet_command},
     {"forget", not_yet_command},

@@ -52,6 +52,7 @@ CommandReply reply_arm(CommandContext& ctx);
 CommandReply help_arm(CommandContext& ctx);
 Lines help_command(const GameState& state, std::string_view arguments);
 CommandReply list_files(CommandContext& ctx);
+CommandReply skills_arm(CommandContext& ctx);
 CommandReply read_file(CommandContext& ctx);
 // Commands whose handlers are not part of the game yet.
 CommandReply not_yet_command(CommandContext& ctx);

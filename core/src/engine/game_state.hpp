@@ -164,6 +164,18 @@ struct GameState {
   std::map<std::string, std::vector<story::ProcData>> spawned_procs;
   std::int64_t outcome_count = 0;
   std::optional<DesktopState> desktop;
+
+  // What the per-turn world steps have consumed; these only grow, so a game
+  // replayed from its lines reaches the same sets.
+  std::set<std::size_t> timeline_fired;
+  std::optional<std::int64_t> sweep_from;
+  std::vector<std::string> swept;
+  std::set<std::int64_t> thresholds_fired;
+  std::size_t hunt_progress = 0;
+  bool hunt_forgiven = false;
+  std::vector<std::string> faded;
+  std::set<std::string> hidden_hosts;
+  std::optional<std::size_t> last_hint;
 };
 
 // Builds the state of a new game of a story document. The marks are those the

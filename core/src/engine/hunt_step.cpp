@@ -1,0 +1,82 @@
+// The hunter's schedule: at set minutes he moves, changes passwords and shuts
+// machines; a machine shut under Ruri throws her back to the start host,
+// unless SENTINEL covers for her once.
+
+#include <algorithm>
+
+#include "engine/beat_runner.hpp"
+#include "engine/numbers.hpp"
+#include "engine/story_queries.hpp"
+#include "engine/text_emit.hpp"
+#include "engine/text_keys.hpp"
+#include "engine/world_steps.hpp"
+
+namespace hv::engine {
+namespace {
+
+bool kept_by_knowledge(const GameState& state, const story::HuntStep& step) {
+  if (!step.unless) return false;
+  const auto known = known_names(state);
+  return std::any_of(step.unless->begin(), step.unless->end(), [&](const auto& name) { return known.count(name) > 0; });
+}
+
+bool forgiven_now(const GameState& state, const story::HuntData& hunt, std::string_view node) {
+  if (node != state.current_host || state.hunt_forgiven || !hunt.forgive_if) return false;
+  return std::any_of(hunt.forgive_if->begin(), hunt.forgive_if->end(),
+                     [&](const auto& condition) { return marks_match(state.marks, condition); });
+}
+
+// What a step does to its host: kept, forgiven, or shut.
+void hit_host(GameState& state, const story::HuntData& hunt, const story::HuntStep& step, Lines& out) {
+  const std::string node = *step.node;
+  const std::string label = node_label(state, node).value_or(node);
+  if (kept_by_knowledge(state, step)) {
+    out.push_back(emit_line(state, key::hunt_kept, LineStyle::ok, {label}));
+    return;
+  }
+  if (forgiven_now(state, hunt, node)) {
+    state.hunt_forgiven = true;
+    append(out, run_beats(state, hunt.forgiven));
+    return;
+  }
+  state.closed_hosts.insert(node);
+  state.hosts[node].owned = false;
+  out.push_back(emit_line(state, key::hunt_closed, LineStyle::err, {label}));
+  if (node != state.current_host) return;
+  out.push_back(GlitchLine{0.8});
+  out.push_back(HapticLine{HapticKind::heavy});
+  append(out, run_beats(state, hunt.caught));
+  append(out, pushed_back(state));
+}
+
+}  // namespace
+
+std::vector<const story::HuntStep*> active_hunt_steps(const GameState& state) {
+  std::vector<const story::HuntStep*> out;
+  if (!state.story->hunt) return out;
+  for (const auto& step : state.story->hunt->steps) {
+    if (marks_match(state.marks, step.if_marks)) out.push_back(&step);
+  }
+  return out;
+}
+
+Lines hunt_tick(GameState& state) {
+  Lines out;
+  if (state.phase != Phase::playing || !state.story->hunt) return out;
+  const auto& hunt = *state.story->hunt;
+  const auto steps = active_hunt_steps(state);
+  while (state.hunt_progress < steps.size() && state.phase == Phase::playing) {
+    const story::HuntStep& step = *steps[state.hunt_progress];
+    if (state.clock < saturating_add(step.at, state.hunt_shift)) break;
+    state.hunt_progress += 1;
+    out.push_back(HapticLine{HapticKind::warning});
+    out.push_back(emit_line(state, key::hunt_now, LineStyle::hl, {hunt.who, step.status}));
+    append(out, run_beats(state, step.beats));
+    if (step.node && state.hosts.count(*step.node) && !state.closed_hosts.count(*step.node)) {
+      hit_host(state, hunt, step, out);
+    }
+  }
+  return out;
+}
+
+}  // namespace hv::engine
