@@ -214,20 +214,7 @@ Words forget_items(const Where& w) {
 
 Words carriable(const Where& w) {
   Words out;
-  if (!w.state.story->echoes) return out;
-  for (const auto& echo : *w.state.story->echoes) {
-    if (std::find(w.state.carried.begin(), w.state.carried.end(), echo.id) != w.state.carried.end()) continue;
-    std::size_t pieces = 0;
-    bool all_read = true;
-    for (const auto& node : w.state.story->nodes) {
-      for (const auto& file : node.files) {
-        if (file.fragment != echo.id) continue;
-        ++pieces;
-        all_read = all_read && w.state.first_reads.count(memory_path(node.ip, file.name)) > 0;
-      }
-    }
-    if (pieces > 0 && all_read) out.push_back(echo.id);
-  }
+  for (const auto* echo : carriable_echoes(w.state)) out.push_back(echo->id);
   return out;
 }
 

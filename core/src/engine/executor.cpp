@@ -77,19 +77,6 @@ const CommandArm* find_arm(std::string_view word) {
   return it == std::end(main_arms) ? nullptr : &*it;
 }
 
-bool defense_met(const GameState& state, const story::NodeData& node) {
-  if (!node.defense) return true;
-  const auto& defense = *node.defense;
-  if (!defense.requires_ && !defense.any_of) return true;
-  const auto known = known_names(state);
-  if (defense.requires_ && known.count(*defense.requires_)) return true;
-  if (defense.any_of) {
-    return std::any_of(defense.any_of->begin(), defense.any_of->end(),
-                       [&](const auto& name) { return known.count(name) > 0; });
-  }
-  return false;
-}
-
 }  // namespace
 
 CommandReply single_line_reply(std::string text) { return {{TextLine{std::move(text), LineStyle::err}}, false}; }

@@ -50,6 +50,25 @@ std::vector<const story::EchoData*> carried_echoes(const GameState& state) {
   return out;
 }
 
+std::vector<const story::EchoData*> carriable_echoes(const GameState& state) {
+  std::vector<const story::EchoData*> out;
+  if (!state.story->echoes) return out;
+  for (const auto& echo : *state.story->echoes) {
+    if (std::find(state.carried.begin(), state.carried.end(), echo.id) != state.carried.end()) continue;
+    std::size_t pieces = 0;
+    bool all_read = true;
+    for (const auto& node : state.story->nodes) {
+      for (const auto& file : node.files) {
+        if (file.fragment != echo.id) continue;
+        ++pieces;
+        all_read = all_read && state.first_reads.count(memory_path(node.ip, file.name)) > 0;
+      }
+    }
+    if (pieces > 0 && all_read) out.push_back(&echo);
+  }
+  return out;
+}
+
 bool file_visible(const GameState& state, const story::FileData& file) {
   if (file.requires_ && !file.requires_->empty()) {
     const auto known = known_names(state);
@@ -104,6 +123,20 @@ std::optional<std::string> node_label(const GameState& state, std::string_view k
 }
 
 bool has_networks(const story::StoryData& story) { return story.networks.has_value(); }
+
+bool defense_met(const GameState& state, const story::NodeData& node) {
+  if (!node.defense) return true;
+  const auto& defense = *node.defense;
+  if (!defense.requires_ && !defense.any_of) return true;
+  const auto known = known_names(state);
+  if (defense.requires_ && known.count(*defense.requires_)) return true;
+  if (defense.any_of) {
+    return std::any_of(defense.any_of->begin(), defense.any_of->end(),
+                       [&](const auto& name) { return known.count(name) > 0; });
+  }
+  return false;
+}
+
 
 std::string network_name(const story::StoryData& story, std::string_view id) {
   if (story.networks) {

@@ -31,6 +31,8 @@ bool marks_at_least(const Marks& marks, const std::optional<story::Counters>& co
 std::int64_t mark_number(const Marks& marks, std::string_view name);
 
 std::vector<const story::EchoData*> carried_echoes(const GameState& state);
+// The story's echoes not carried whose pieces have all been read, in order.
+std::vector<const story::EchoData*> carriable_echoes(const GameState& state);
 
 // The file exists for the player: requires known, marks hold, not erased,
 // copied when it is a copy.
@@ -68,6 +70,10 @@ void add_inconsistency(GameState& state, std::int64_t amount);
 std::int64_t stage_level(const GameState& state);
 
 bool has_networks(const story::StoryData& story);
+
+// The node's defence lets the player in: none, or its required name or one
+// of its alternatives is known.
+bool defense_met(const GameState& state, const story::NodeData& node);
 
 // The current host is the watched desktop's host and the player owns it.
 bool desktop_host_owned(const GameState& state);
