@@ -101,6 +101,12 @@ std::string check_owned(const GameState& state, std::size_t node_index) {
   return emit_text(state, defense_met(state, node) ? key::not_owned_spread : key::not_owned);
 }
 
+std::vector<std::string_view> command_table_words() {
+  std::vector<std::string_view> out(std::begin(night_shell_words), std::end(night_shell_words));
+  for (const auto& arm : main_arms) out.push_back(arm.word);
+  return out;
+}
+
 CommandReply execute_command(GameState& state, std::string_view word, std::string_view arguments) {
   const HostRef* ref = host_ref(state, state.current_host);
   if (!ref) return {};

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/game_state.hpp"
 #include "engine/output_line.hpp"
@@ -32,6 +33,9 @@ struct CommandContext {
 using CommandHandler = CommandReply (*)(CommandContext&);
 
 CommandReply execute_command(GameState& state, std::string_view word, std::string_view arguments);
+
+// Every word the executor's tables know, the night-shift words included.
+std::vector<std::string_view> command_table_words();
 
 // One err line, charge flag clear.
 CommandReply single_line_reply(std::string text);
