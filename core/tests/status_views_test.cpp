@@ -5,6 +5,7 @@
 #include "engine/chapter_start.hpp"
 #include "engine/skills_view.hpp"
 #include "engine/status_views.hpp"
+#include "engine/story_queries.hpp"
 #include "engine_fixture.hpp"
 
 namespace {
@@ -107,6 +108,26 @@ TEST(StatusViews, SkillsTable) {
   // skills costs nothing and is answered in any host.
   EXPECT_EQ(submit_line(inherited, "skills").size(), 9u);
   EXPECT_EQ(inherited.clock, 1000);
+}
+
+
+TEST(StatusViews, TheWatchedDesktopsOwnerAndItsWindows) {
+  auto state = fixture_game(R"({"modules": ["desktop"],
+    "people": [{"id": "marina", "name": "Marina Costa", "handle": "marina"}],
+    "desktop": {"host": "10.0.0.1", "owner": "marina", "levels": [], "caught": [],
+      "apps": [{"id": "mail", "name": "Mail", "process": "mail", "title": "Mail", "elements": []},
+               {"id": "chat", "name": "Chat", "process": "chat", "title": "Chat", "elements": []}]}})");
+  EXPECT_EQ(owner_window_title(*state.story), "Marina");
+  EXPECT_EQ(owner_window_title(*hv::testing::fixture_story()), "?");
+  state.desktop->open = {"mail", "chat"};
+  raise_window(state, "chat");
+  EXPECT_EQ(state.desktop->open, (Texts{"mail", "chat"}));
+  raise_window(state, "mail");
+  raise_window(state, "notes");
+  EXPECT_EQ(state.desktop->open, (Texts{"chat", "mail", "notes"}));
+  state.desktop->open.pop_back();
+  state.desktop->vision = 2;
+  EXPECT_EQ(suggest_commands(state), (Texts{"ls", "scan", "windows", "watch", "look Mail"}));
 }
 
 }  // namespace

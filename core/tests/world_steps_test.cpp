@@ -241,7 +241,7 @@ TEST(WorldSteps, OpenThreadsAreLostAtTheirMinute) {
   EXPECT_EQ(texts(still_turn(state, 1004)), Texts{});
   const auto lines = still_turn(state, 1005);
   EXPECT_EQ(texts(lines), (Texts{"gone", "◇ thread lost: the letter"}));
-  EXPECT_TRUE(std::find(lines.begin(), lines.end(), OutputLine{ThreadLine{false, "the letter"}}) != lines.end());
+  EXPECT_TRUE(std::find(lines.begin(), lines.end(), OutputLine{ThreadLine{false, "the letter", true}}) != lines.end());
   EXPECT_EQ(state.threads["t"], ThreadState::lost);
   EXPECT_EQ(texts(still_turn(state, 1019)), Texts{});
   EXPECT_EQ(state.threads["u"], ThreadState::open);

@@ -126,7 +126,7 @@ Lines thread_lost_tick(GameState& state) {
     if (thread == threads.end() || !thread->expires_at || state.clock < *thread->expires_at) continue;
     open->second = ThreadState::lost;
     append(out, run_beats(state, thread->expired));
-    out.push_back(ThreadLine{false, thread->title});
+    out.push_back(ThreadLine{false, thread->title, true});
     out.push_back(emit_line(state, key::thread_lost, LineStyle::sys, {thread->title}));
   }
   return out;
