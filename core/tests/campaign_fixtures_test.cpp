@@ -4,27 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
+
+#include "console_run.hpp"
 
 namespace {
 
-std::string quoted(const std::string& text) {
-  std::string out = "'";
-  for (const char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
+using hv::testing::quoted;
 
 // The console's output after its opening lines (from the first status line on).
 std::string play(const std::string& document, const std::string& id, const std::string& script) {
-  const std::string command = std::string(HV_BIN) + "/halvorsund-console --lang en --chapter " + id + " --document " +
-                              HV_FIXTURES + "/campaign/w-steps/" + document + " --script " + quoted(script) + " 2>&1";
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return out;
-  char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  pclose(pipe);
+  const std::string out = hv::testing::run_console("--lang en --chapter " + id + " --document " +
+                                                   std::string(HV_FIXTURES) + "/campaign/w-steps/" + document +
+                                                   " --script " + quoted(script))
+                              .out;
   const auto first = out.find("@ clock=");
   return first == std::string::npos ? out : out.substr(first);
 }

@@ -1,36 +1,16 @@
 // The text console plays a fixture chapter from start to a win and to a loss.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
+
+#include "console_run.hpp"
 
 namespace {
 
-struct ConsoleRun {
-  std::string out;
-  int code = -1;
-};
-
-std::string quoted(const std::string& text) {
-  std::string out = "'";
-  for (const char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
-
-ConsoleRun run_console(const std::string& arguments, const std::string& input = "") {
-  std::string command = std::string(HV_BIN) + "/halvorsund-console " + arguments + " 2>&1";
-  if (!input.empty()) command = "printf %s " + quoted(input) + " | " + command;
-  ConsoleRun result;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return result;
-  char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.out.append(buffer, n);
-  const int status = pclose(pipe);
-  result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
+using hv::testing::quoted;
+using hv::testing::run_console;
+using hv::testing::ConsoleRun;
 
 const std::string fixture = std::string("--chapter two-ends --document ") + HV_FIXTURES + "/engine/two_ends.en.json";
 
