@@ -350,6 +350,16 @@ TEST(WorldSteps, WaitOpensTheEndingAndEndsTheWatch) {
   EXPECT_EQ(state.phase, Phase::won);
 }
 
+TEST(WorldSteps, WaitWithNothingToChooseEndsTheChapter) {
+  auto state = fixture_game(R"({"deadlineEnds": true, "deadlineBeats": [{"sys": "the vote closed"}]})");
+  const auto lines = texts(submit_line(state, "wait"));
+  EXPECT_EQ(Texts(lines.begin(), lines.begin() + 3),
+            (Texts{"› I'll wait here. Whatever comes now, I'll face it.", "the vote closed", "— end of chapter —"}));
+  EXPECT_EQ(state.phase, Phase::won);
+  EXPECT_EQ(state.clock, 1020);
+  EXPECT_EQ(state.marks["destino"], "nenhum");
+}
+
 TEST(WorldSteps, TakingTheGatewayOpensTheChoicesOrWinsUnseen) {
   const char* story = R"({"ending": {"beats": [{"sys": "choose"}], "choices": [], "unseen": [{"sys": "unseen"}],
     "after": {"marina": [{"sys": "for marina"}], "lucas": [{"sys": "for lucas"}]}}})";

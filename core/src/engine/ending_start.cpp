@@ -56,6 +56,15 @@ Lines wait_command(GameState& state, bool typed) {
   Lines out{TextLine{"› " + emit_text(state, typed ? key::wait_ok : key::wait_forced), LineStyle::ruri}};
   append(out, std::move(fades));
   append(out, run_beats(state, state.story->ending.beats));
+  if (state.phase == Phase::choosing && available_choices(state).empty()) {
+    // An ending with nothing to choose would hold the player in the choosing
+    // phase for good: waiting lets the time run out instead, and the chapter
+    // ends as its deadline ends it.
+    state.clock = std::max(state.clock, effective_deadline(state));
+    append(out, run_beats(state, state.story->deadline_beats));
+    append(out, finish_with_outcome(state, "nenhum"));
+    return out;
+  }
   out.push_back(TextLine{reply_prompt(state), LineStyle::sys});
   return out;
 }
