@@ -403,4 +403,33 @@ TEST(WorldSteps, AnEndWithoutAChoiceLeavesTheOutcomeMarks) {
   }
 }
 
+TEST(WorldSteps, RefusalsCostNothingAndChangeNothing) {
+  struct Case {
+    const char* line;
+    Phase phase;
+    const char* answer;
+  };
+  const Case cases[] = {
+      {"wait", Phase::playing, "› Waiting is what they want from me. Not today."},
+      {"WAIT now", Phase::playing, "› Waiting is what they want from me. Not today."},
+      {"hint", Phase::playing, "› I don't know what to do now. Not even me."},
+      {"reply ção", Phase::playing, "nobody is waiting for an answer."},
+      {"hint", Phase::choosing, "reply: "},
+      {"wait", Phase::choosing, "reply: "},
+  };
+  for (const auto& c : cases) {
+    auto state = fixture_game(R"({"sentinel": {"wake": [], "purge": [], "riskyPersona": [], "report": [],
+      "thresholds": [{"at": 10, "beats": [{"sys": "ten"}]}]}})");
+    state.phase = c.phase;
+    state.attention_on = true;
+    state.attention = 5;
+    const auto marks = state.marks;
+    EXPECT_EQ(texts(submit_line(state, c.line)), Texts{c.answer}) << c.line;
+    EXPECT_EQ(state.clock, 1000) << c.line;
+    EXPECT_EQ(state.phase, c.phase) << c.line;
+    EXPECT_EQ(state.attention, 5) << c.line;
+    EXPECT_EQ(state.marks, marks) << c.line;
+  }
+}
+
 }  // namespace
