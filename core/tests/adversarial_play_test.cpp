@@ -49,7 +49,7 @@ std::vector<Document> documents() {
     }
   }
   std::vector<std::filesystem::path> files;
-  for (const auto& folder : {"campaign", "engine"}) {
+  for (const auto& folder : {"campaign", "engine", "stories"}) {
     const auto root = std::filesystem::path(HV_FIXTURES) / folder;
     if (!std::filesystem::exists(root)) continue;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {

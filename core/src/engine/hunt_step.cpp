@@ -40,7 +40,7 @@ void hit_host(GameState& state, const story::HuntData& hunt, const story::HuntSt
     return;
   }
   state.closed_hosts.insert(node);
-  state.hosts[node].owned = false;
+  if (auto it = state.hosts.find(node); it != state.hosts.end()) it->second.owned = false;
   out.push_back(emit_line(state, key::hunt_closed, LineStyle::err, {label}));
   if (node != state.current_host) return;
   out.push_back(GlitchLine{0.8});

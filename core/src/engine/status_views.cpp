@@ -179,8 +179,9 @@ bool fits_before_deadline(const GameState& state, std::string_view command) {
   if (state.story->stop_at || state.phase != Phase::playing) return true;
   const std::string_view word = command.substr(0, command.find(' '));
   if (!is_one_of(timed_words, word)) return true;
-  const std::int64_t minutes =
-      story_minutes(*state.story, word).value_or(command_cost(word).value_or(CommandCost{}).minutes);
+  auto price = command_cost(word);
+  if (!price) price = module_command_cost(word);
+  const std::int64_t minutes = story_minutes(*state.story, word).value_or(price.value_or(CommandCost{}).minutes);
   return saturating_add(state.clock, minutes) < effective_deadline(state);
 }
 
