@@ -284,7 +284,7 @@ TEST(WorldSteps, TheDeadlineLosesEndsOrStopsTheChapter) {
       EXPECT_EQ(lines[1], "— end of chapter —");
     }
     if (c.phase == Phase::choosing) {
-      EXPECT_EQ(lines.front(), "› Time's up. It ends here, ready or not.");
+      EXPECT_EQ(lines.front(), "› The clock made up its mind for me.");
       EXPECT_EQ(lines.back(), "reply: reply go");
       EXPECT_FALSE(state.marks.count("c5.wait"));
     }
