@@ -350,6 +350,37 @@ TEST(WorldSteps, WaitOpensTheEndingAndEndsTheWatch) {
   EXPECT_EQ(state.phase, Phase::won);
 }
 
+TEST(WorldSteps, EachChoiceConditionOpensItsChoice) {
+  const char* story = R"({"deadlineEnds": true, "ending": {"beats": [], "after": {}, "choices": [
+    {"id": "free", "beats": []},
+    {"id": "marked", "when": [{"marks": {"door": "open"}}], "beats": []},
+    {"id": "unmarked", "when": [{"notMarks": {"door": "open"}}], "beats": []},
+    {"id": "known", "when": [{"knows": ["key"]}], "beats": []},
+    {"id": "enough", "when": [{"atLeast": {"provas": 2}}], "beats": []},
+    {"id": "either", "when": [{"knows": ["nothing"]}, {"marks": {"door": "open"}, "atLeast": {"provas": 1}}],
+     "beats": []}]}})";
+  struct Case {
+    void (*setup)(GameState&);
+    const char* prompt;
+  };
+  const Case cases[] = {
+      {[](GameState&) {}, "reply: reply free  ·  reply unmarked"},
+      {[](GameState& s) { s.marks["door"] = "open"; }, "reply: reply free  ·  reply marked"},
+      {[](GameState& s) { s.learned.insert("key"); }, "reply: reply free  ·  reply unmarked  ·  reply known"},
+      {[](GameState& s) { s.marks["provas"] = "2"; }, "reply: reply free  ·  reply unmarked  ·  reply enough"},
+      {[](GameState& s) {
+         s.marks["door"] = "open";
+         s.marks["provas"] = "1";
+       },
+       "reply: reply free  ·  reply marked  ·  reply either"},
+  };
+  for (const auto& c : cases) {
+    auto state = fixture_game(story);
+    c.setup(state);
+    EXPECT_EQ(reply_prompt(state), c.prompt);
+  }
+}
+
 TEST(WorldSteps, WaitWithNothingToChooseEndsTheChapter) {
   auto state = fixture_game(R"({"deadlineEnds": true, "deadlineBeats": [{"sys": "the vote closed"}]})");
   const auto lines = texts(submit_line(state, "wait"));

@@ -219,9 +219,9 @@ Lines command_turn(Turn& turn) {
 
 Lines hint_turn(GameState& state) {
   state.idle_turns = 0;
-  const TurnFacts facts = turn_facts_before(state, "hint");
   Lines lines = give_hint(state);
-  append(lines, run_world_steps(state, facts, hint_turn_steps()));
+  // None of the steps after a hint compares with the state before it.
+  append(lines, run_world_steps(state, TurnFacts{}, hint_turn_steps()));
   return lines;
 }
 
