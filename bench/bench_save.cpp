@@ -4,10 +4,13 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "save/autosave.hpp"
 #include "save/durable_write.hpp"
+#include "save/engine_facts.hpp"
+#include "save/replay.hpp"
 #include "save/sav_container.hpp"
 
 namespace {
@@ -54,20 +57,58 @@ void BM_Open(benchmark::State& state) {
 }
 BENCHMARK(BM_Open)->Unit(benchmark::kMicrosecond);
 
-// One autosave pass of a running 1,000-line game: build the save text, seal
-// it and write the slot durably (the campaign is unchanged, as after most
-// commands).
+// A save of chapter 1 with 1,000 typed lines that keeps the chapter running:
+// the prologue answers, a first read, then a round of cheap commands.
+hv::save::SaveGame thousand_line_save() {
+  hv::save::SaveGame save;
+  save.version = 2;
+  save.chapter = "chapter1";
+  save.language = hv::story::Language::en;
+  save.hints = "3";
+  save.saved_at = "2026-01-02T10:15:00Z";
+  save.commands = {"2", "2", "1", "read readme.txt"};
+  const char* round[] = {"ls", "memories", "help", "status", "threads", "hint", "skills", "scan"};
+  for (std::size_t i = 0; save.commands.size() < 1000; ++i) save.commands.emplace_back(round[i % std::size(round)]);
+  return save;
+}
+
+// Restoring that game: a fresh chapter fed every line through the engine,
+// the whole transcript rebuilt.
+void BM_ReplayThousandLines(benchmark::State& state) {
+  const hv::save::SaveGame save = thousand_line_save();
+  std::size_t transcript = 0;
+  bool running = false;
+  for (auto _ : state) {
+    auto replay = hv::save::replay_save(save, true);
+    if (!replay) {
+      state.SkipWithError("replay failed");
+      return;
+    }
+    transcript = replay->transcript.size();
+    running = replay->game.phase == hv::engine::Phase::playing;
+    benchmark::DoNotOptimize(replay);
+  }
+  state.counters["transcript_lines"] = static_cast<double>(transcript);
+  state.counters["still_playing"] = running ? 1 : 0;
+}
+BENCHMARK(BM_ReplayThousandLines)->Unit(benchmark::kMillisecond);
+
+// One autosave pass of that game after a command: take its facts, build the
+// save text, seal it and write the slot durably (the campaign is unchanged,
+// as after most commands).
 void BM_AutosavePass(benchmark::State& state) {
-  hv::save::GameFacts game;
-  game.save.chapter = "chapter1";
-  game.save.version = 2;
-  game.save.clock = 1545;
-  for (int i = 0; i < 1000; ++i) game.save.commands.push_back("cat /home/ruri/notes-" + std::to_string(i) + ".txt");
+  auto replay = hv::save::replay_save(thousand_line_save(), true);
+  if (!replay) {
+    state.SkipWithError("replay failed");
+    return;
+  }
   hv::save::SaveSession session;
   session.saves_folder = bench_folder();
   const hv::save::SaveLog log = [](std::string_view) {};
   std::int64_t now = 1'780'000'000;
-  for (auto _ : state) benchmark::DoNotOptimize(hv::save::autosave(session, game, ++now, log));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(hv::save::autosave(session, hv::save::game_facts(replay->game), ++now, log));
+  }
   std::filesystem::remove_all(session.saves_folder);
 }
 BENCHMARK(BM_AutosavePass)->Unit(benchmark::kMicrosecond);

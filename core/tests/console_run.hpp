@@ -22,10 +22,12 @@ inline std::string quoted(const std::string& text) {
   return out + "'";
 }
 
-// The console with these arguments (and this standard input), its output and
-// standard error together.
-inline ConsoleRun run_console(const std::string& arguments, const std::string& input = "") {
-  std::string command = std::string(HV_BIN) + "/halvorsund-console " + arguments + " 2>&1";
+// The console with these arguments (and this standard input, and the
+// environment assignments put before the command), its output and standard
+// error together.
+inline ConsoleRun run_console(const std::string& arguments, const std::string& input = "",
+                              const std::string& environment = "") {
+  std::string command = environment + std::string(HV_BIN) + "/halvorsund-console " + arguments + " 2>&1";
   if (!input.empty()) command = "printf %s " + quoted(input) + " | " + command;
   ConsoleRun result;
   FILE* pipe = popen(command.c_str(), "r");

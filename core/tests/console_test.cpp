@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "console_run.hpp"
+#include "save_files.hpp"
+#include "temp_folder.hpp"
 
 namespace {
 
@@ -94,12 +97,59 @@ TEST(Console, BadCallsAndBadDocuments) {
       {"--chapter nowhere --lang en", 1, "halvorsund-console: no such chapter: nowhere"},
       {"--chapter bad --lang en --document " + std::string(HV_FIXTURES) + "/engine/broken.json", 1,
        "halvorsund-console: bad.en: missing field `start` at line"},
+      {"--lang en --saves /tmp " + fixture, 2, "halvorsund-console: --saves needs a chapter of the game; two-ends"},
   };
   for (const auto& c : cases) {
     const ConsoleRun r = run_console(c.arguments);
     EXPECT_EQ(r.code, c.code) << c.arguments;
     EXPECT_EQ(r.out.substr(0, c.start.size()), c.start) << c.arguments << "\n" << r.out;
   }
+}
+
+// The fixture chapter under a chapter id of the game, so that it has a slot.
+const std::string saved_fixture =
+    std::string("--lang en --chapter chapter2 --document ") + HV_FIXTURES + "/save/saved_chapter.en.json";
+
+TEST(Console, SavesAfterEveryLineAndPlaysOnFromTheSlot) {
+  TempFolder folder;
+  const std::string saves = " --saves " + quoted(folder.path().string());
+  const ConsoleRun plain = run_console(saved_fixture + " --script " + quoted("1;ls"));
+  const ConsoleRun first = run_console(saved_fixture + saves + " --script " + quoted("1;ls"));
+  EXPECT_EQ(first.code, 0);
+  EXPECT_EQ(first.out, plain.out) << "saving adds nothing to the output";
+  EXPECT_EQ(test_saves::names_in(folder.path()), std::vector<std::string>{"chapter2.sav"});
+
+  const ConsoleRun again = run_console(saved_fixture + saves + " --script " + quoted("read notes.txt"));
+  EXPECT_EQ(again.code, 0);
+  const std::string restored =
+      "typed| you: 1\n"
+      "hl| good.\n";
+  EXPECT_NE(again.out.find(restored), std::string::npos) << again.out;
+  const std::string tail =
+      "typed| ruri@sandbox:~$ ls\n"
+      "plain|   · notes.txt\n"
+      "         · trap.bin\n"
+      "sys| ◆ remembered   · not read yet\n"
+      "@ restored 2 lines\n"
+      "@ clock=16:42 phase=playing\n"
+      "file| line one\n"
+      "file| line two\n"
+      "sys| ◇ checkpoint: notes\n"
+      "ruri| › A door.\n"
+      "[haptic light]\n"
+      "hl| ▲ consciousness: level 1\n"
+      "@ clock=16:48 phase=playing\n";
+  EXPECT_TRUE(again.out.ends_with(tail)) << again.out;
+  EXPECT_EQ(again.out.find("@ clock"), again.out.find("@ restored") + std::string("@ restored 2 lines\n").size());
+}
+
+TEST(Console, WithoutSavesNothingIsWrittenWhateverTheEnvironment) {
+  TempFolder folder;
+  const std::string env = "HALVORSUND_SAVES=" + quoted(folder.path().string()) + " HALVORSUND_HOME=" +
+                          quoted(folder.path().string()) + " ";
+  const ConsoleRun r = run_console(saved_fixture + " --script " + quoted("1;ls"), "", env);
+  EXPECT_EQ(r.code, 0);
+  EXPECT_TRUE(test_saves::names_in(folder.path()).empty());
 }
 
 }  // namespace

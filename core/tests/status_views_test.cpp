@@ -4,6 +4,7 @@
 
 #include "engine/chapter_start.hpp"
 #include "engine/skills_view.hpp"
+#include "engine/state_views.hpp"
 #include "engine/status_views.hpp"
 #include "engine/story_queries.hpp"
 #include "engine_fixture.hpp"

@@ -1,42 +1,33 @@
 #include <gtest/gtest.h>
 
-#include <regex>
-#include <set>
+#include <algorithm>
 
 #include "engine/text_emit.hpp"
 #include "engine/text_keys.hpp"
 #include "engine/text_table.hpp"
+#include "engine/text_table_check.hpp"
 #include "engine_fixture.hpp"
 
 namespace {
 
 using namespace hv::engine;
 
-std::set<std::string> placeholders(const std::string& text) {
-  static const std::regex marker(R"(\{[0-9]+\})");
-  std::set<std::string> out;
-  for (std::sregex_iterator it(text.begin(), text.end(), marker), end; it != end; ++it) out.insert(it->str());
-  return out;
-}
-
-TEST(TextTables, BothLanguagesCarryTheSameKeysAndPlaceholders) {
+TEST(TextTables, BothLanguagesCarryTheSameKeysPlaceholdersAndEveryEmittedKey) {
   const auto pt = builtin_text_table("pt-BR");
   const auto en = builtin_text_table("en");
   ASSERT_FALSE(en->texts().empty());
-  for (const auto& [name, text] : en->texts()) {
-    const std::string* other = pt->find(name);
-    ASSERT_NE(other, nullptr) << "pt-BR lacks " << name;
-    EXPECT_EQ(placeholders(text), placeholders(*other)) << name;
-  }
-  for (const auto& [name, text] : pt->texts()) EXPECT_TRUE(en->contains(name)) << "en lacks " << name;
+  EXPECT_EQ(check_text_tables(*pt, *en), std::vector<std::string>{});
 }
 
-TEST(TextTables, EveryKeyTheEngineEmitsIsInBothTables) {
-  for (const auto code : {"pt-BR", "en"}) {
-    const auto table = builtin_text_table(code);
-    for (const auto name : static_text_keys()) EXPECT_TRUE(table->contains(name)) << code << " lacks " << name;
-    for (const auto& name : dynamic_text_keys()) EXPECT_TRUE(table->contains(name)) << code << " lacks " << name;
-  }
+TEST(TextTables, TheCheckNamesEveryBrokenRule) {
+  TextTable pt(TextTable::Map{{"a", "{0} e {1}"}, {"b", "só aqui"}});
+  TextTable en(TextTable::Map{{"a", "{0} and {0}"}, {"c", "only here"}});
+  const auto problems = check_text_tables(pt, en);
+  auto has = [&](const std::string& line) { return std::find(problems.begin(), problems.end(), line) != problems.end(); };
+  EXPECT_TRUE(has("pt-BR lacks \"c\""));
+  EXPECT_TRUE(has("en lacks \"b\""));
+  EXPECT_TRUE(has("\"a\": placeholders {0} {1} in pt-BR, {0} in en"));
+  EXPECT_TRUE(has("en lacks \"" + std::string(static_text_keys().front()) + "\""));
 }
 
 TEST(TextTables, ATableIsParsedOncePerProcess) {

@@ -147,7 +147,7 @@ TEST(WorldSteps, PurgeAtFullAttentionOnAMonitoredHost) {
   // Then the stage falls from 2 to 1.
   EXPECT_EQ(styled(lines), (Texts{"1:35", "1:65", "1:90", "1:purged", "3:fragment lost: far", "3:memories lost: a, b",
                                   "4:› far a is gone", "4:› There's a hole where something used to be.",
-                                  "1:you were pushed back to sandbox.", "3:▼ consciousness: level 1", "4:› "}));
+                                  "1:you were pushed back to sandbox.", "3:▼ consciousness: level 1"}));
   EXPECT_TRUE(std::holds_alternative<GlitchLine>(lines[3]));
   EXPECT_EQ(state.attention, 20);
   EXPECT_EQ(state.purge_count, 1);
@@ -210,7 +210,7 @@ TEST(WorldSteps, HuntShutsTheHostRuriStandsOnUnlessSentinelCoversOnce) {
   EXPECT_TRUE(std::holds_alternative<GlitchLine>(lines[lines.size() - 4]));
   EXPECT_TRUE(state.closed_hosts.count("10.0.0.2"));
   EXPECT_FALSE(state.hosts["10.0.0.1"].owned);
-  EXPECT_EQ(state.hunt_progress, 3u);
+  EXPECT_EQ(state.hunt_progress, 3);
   // The host is already shut: the last step ends after its beats.
   EXPECT_EQ(texts(still_turn(state, 1008)), Texts{"Venn: shuts it again."});
 
@@ -406,32 +406,6 @@ TEST(WorldSteps, TakingTheGatewayOpensTheChoicesOrWinsUnseen) {
   const auto lines = texts(begin_ending(unseen));
   EXPECT_EQ(unseen.phase, Phase::won);
   EXPECT_EQ(Texts(lines.begin(), lines.begin() + 3), (Texts{"unseen", "for lucas", "— end of chapter —"}));
-}
-
-TEST(WorldSteps, AnEndWithoutAChoiceLeavesTheOutcomeMarks) {
-  const char* story = R"({"nodes": [{"ip": "10.0.0.1", "name": "s", "x": 0, "y": 0, "links": [], "owned": true,
-    "files": [{"name": "p1", "text": "", "proof": true}, {"name": "p2", "text": "", "proof": true},
-    {"name": "p3", "text": "", "proof": true}, {"name": "x", "text": ""}]}]})";
-  struct Case {
-    const char* inherited;
-    const char* provas;
-  };
-  for (const Case c : {Case{"2", "5"}, Case{"abc", "3"}, Case{nullptr, "3"}}) {
-    story::Marks marks;
-    if (c.inherited) marks["provas"] = c.inherited;
-    auto state = fixture_game(story, story::Language::en, marks);
-    for (const char* name : {"p1", "p2", "p3", "x", "p1"}) {
-      state.memories.push_back({std::string("10.0.0.1/") + name, name, "10.0.0.1", {}});
-    }
-    state.learned.insert("user:ruri");
-    finish_with_outcome(state, "fuga");
-    EXPECT_EQ(state.phase, Phase::won);
-    EXPECT_EQ(state.marks["provas"], c.provas);
-    EXPECT_EQ(state.marks["destino"], "fuga");
-    EXPECT_EQ(state.marks["lucas"], "neutro");
-    EXPECT_EQ(state.marks["ruri.user"], "sim");
-    EXPECT_EQ(state.marks["isca"], "0");
-  }
 }
 
 TEST(WorldSteps, RefusalsCostNothingAndChangeNothing) {

@@ -40,11 +40,6 @@ Lines wait_command(GameState& state, bool typed);
 // Taking a gateway host: the choices open, or, when SENTINEL never woke and
 // the ending has lines for that, the chapter is won at once.
 Lines begin_ending(GameState& state);
-// The end of a chapter without a choice (the deadline of a chapter that ends
-// there, the sweep crossing): won, with the outcome marks later chapters read.
-Lines finish_with_outcome(GameState& state, std::string_view outcome);
-// Held memories of files that are proofs, each once.
-std::int64_t count_proofs(const GameState& state);
 
 // The ending choice of that id in the story, if any.
 const story::Choice* story_choice(const GameState& state, std::string_view id);

@@ -2,9 +2,9 @@
 // and the end that comes without a choice.
 
 #include <algorithm>
-#include <set>
 
 #include "engine/beat_runner.hpp"
+#include "engine/chapter_outcome.hpp"
 #include "engine/ending.hpp"
 #include "engine/executor.hpp"
 #include "engine/numbers.hpp"
@@ -16,10 +16,6 @@
 namespace hv::engine {
 namespace {
 
-std::int64_t proofs_with_legacy(const GameState& state) {
-  return saturating_add(mark_number(state.start_marks, "provas"), count_proofs(state));
-}
-
 // The closing beats told for the persona, or for "marina" when it has none.
 const std::vector<story::Beat>* after_beats(const GameState& state) {
   const auto& after = state.story->ending.after;
@@ -30,25 +26,11 @@ const std::vector<story::Beat>* after_beats(const GameState& state) {
 
 }  // namespace
 
-std::int64_t count_proofs(const GameState& state) {
-  std::set<std::string> proofs;
-  for (const auto& node : state.story->nodes) {
-    for (const auto& file : node.files) {
-      if (file.proof.value_or(false)) proofs.insert(memory_path(node.ip, file.name));
-    }
-  }
-  std::set<std::string> counted;
-  for (const auto& memory : state.memories) {
-    if (proofs.count(memory.key)) counted.insert(memory.key);
-  }
-  return static_cast<std::int64_t>(counted.size());
-}
-
 Lines wait_command(GameState& state, bool typed) {
   if (typed) state.marks["c5.wait"] = std::to_string(state.clock);
   if (const auto stop = state.story->stop_at) state.clock = std::max(state.clock, *stop);
   Lines fades = fade_tick(state);
-  state.marks["provas"] = std::to_string(proofs_with_legacy(state));
+  state.marks["provas"] = std::to_string(proofs_total(state));
   state.attention_on = false;
   state.attention = 0;
   state.phase = Phase::choosing;
@@ -82,18 +64,6 @@ Lines begin_ending(GameState& state) {
   if (const auto* after = after_beats(state)) append(out, run_beats(state, *after));
   append(out, ending_report(state));
   return out;
-}
-
-Lines finish_with_outcome(GameState& state, std::string_view outcome) {
-  state.phase = Phase::won;
-  if (!has_networks(*state.story)) {
-    state.marks["destino"] = std::string(outcome);
-    state.marks["provas"] = std::to_string(proofs_with_legacy(state));
-    if (!state.marks.count("lucas")) state.marks["lucas"] = "neutro";
-    state.marks["ruri.user"] = known_names(state).count("user:ruri") ? "sim" : "nao";
-    state.marks["isca"] = std::to_string(state.outcome_count);
-  }
-  return ending_report(state);
 }
 
 CommandReply wait_arm(CommandContext& ctx) {

@@ -6,6 +6,10 @@
 #include "engine/story_queries.hpp"
 #include "engine/text_emit.hpp"
 #include "engine/text_keys.hpp"
+#include "world/archive.hpp"
+#include "world/hunt.hpp"
+#include "world/puzzle.hpp"
+#include "world/threads.hpp"
 
 namespace hv::engine {
 namespace {
@@ -30,7 +34,7 @@ constexpr CommandArm main_arms[] = {
     {"rm", rm_command},
     {"ip", not_yet_command},
     {"ask", not_yet_command},
-    {"tap", not_yet_command},
+    {"tap", world::puzzle_command},
     {"help", help_arm},
     {"sudo", sandbox_sudo},
     {"read", read_file},
@@ -40,32 +44,32 @@ constexpr CommandArm main_arms[] = {
     {"sign", not_yet_command},
     {"hide", not_yet_command},
     {"talk", not_yet_command},
-    {"show", not_yet_command},
-    {"send", not_yet_command},
+    {"show", world::show_command},
+    {"send", world::send_command},
     {"wait", wait_arm},
     {"look", not_yet_command},
     {"open", not_yet_command},
     {"type", not_yet_command},
     {"clear", clear_command},
     {"rmdir", rm_command},
-    {"carry", not_yet_command},
-    {"trace", not_yet_command},
+    {"carry", world::carry_command},
+    {"trace", world::trace_command},
     {"reply", reply_arm},
     {"login", not_yet_command},
     {"pause", pause_command},
-    {"guess", not_yet_command},
-    {"share", not_yet_command},
+    {"guess", world::puzzle_command},
+    {"share", world::puzzle_command},
     {"focus", not_yet_command},
     {"click", not_yet_command},
     {"close", not_yet_command},
     {"watch", not_yet_command},
     {"skills", skills_arm},
     {"spread", not_yet_command},
-    {"cancel", not_yet_command},
-    {"forget", not_yet_command},
-    {"threads", not_yet_command},
+    {"cancel", world::cancel_command},
+    {"forget", world::forget_command},
+    {"threads", world::threads_command},
     {"inspect", not_yet_command},
-    {"puzzles", not_yet_command},
+    {"puzzles", world::puzzle_command},
     {"windows", not_yet_command},
     {"memories", not_yet_command},
     {"traceroute", not_yet_command},

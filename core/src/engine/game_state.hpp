@@ -73,6 +73,17 @@ struct DesktopState {
   bool calmed = false;
 };
 
+// The runtime state of one story puzzle, created at its first accepted move.
+enum class PuzzleStatus : std::uint8_t { open, solved, failed };
+
+struct PuzzleState {
+  std::vector<std::string> guesses;
+  std::vector<std::vector<bool>> cells;
+  std::int64_t taps = 0;
+  bool shared = false;
+  PuzzleStatus status = PuzzleStatus::open;
+};
+
 struct Checkpoint {
   std::string name;
   std::size_t count = 0;
@@ -134,6 +145,14 @@ struct GameState {
   bool sentinel_seen = false;
   std::int64_t purge_count = 0;
   std::int64_t hunt_shift = 0;
+  // Active hunt steps carried out so far.
+  std::int64_t hunt_progress = 0;
+  // The minute the sweep started; none until it starts.
+  std::optional<std::int64_t> sweep_start;
+  // Places of the sweep's order already erased, in the order they went.
+  std::vector<std::string> swept;
+  // Fade parts already gone, in the order they went.
+  std::vector<std::string> faded;
   std::optional<std::uint8_t> presence;
   bool hidden_skill = false;
 
@@ -165,15 +184,14 @@ struct GameState {
   std::int64_t outcome_count = 0;
   std::optional<DesktopState> desktop;
 
+  // Puzzles, by story id.
+  std::unordered_map<std::string, PuzzleState> puzzles;
+
   // What the per-turn world steps have consumed; these only grow, so a game
   // replayed from its lines reaches the same sets.
   std::set<std::size_t> timeline_fired;
-  std::optional<std::int64_t> sweep_from;
-  std::vector<std::string> swept;
   std::set<std::int64_t> thresholds_fired;
-  std::size_t hunt_progress = 0;
   bool hunt_forgiven = false;
-  std::vector<std::string> faded;
   std::set<std::string> hidden_hosts;
   std::optional<std::size_t> last_hint;
 };

@@ -26,7 +26,8 @@ Lines stage_tick(GameState& state, std::int64_t before) {
     }
   } else if (now < before) {
     out.push_back(emit_line(state, key::stage_down, LineStyle::err, {std::to_string(now)}));
-    out.push_back(TextLine{"› " + story.stage_down, LineStyle::ruri});
+    // Like an empty stage message, an empty line for the fall says nothing.
+    if (!story.stage_down.empty()) out.push_back(TextLine{"› " + story.stage_down, LineStyle::ruri});
   }
   return out;
 }

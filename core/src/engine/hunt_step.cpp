@@ -10,6 +10,7 @@
 #include "engine/text_emit.hpp"
 #include "engine/text_keys.hpp"
 #include "engine/world_steps.hpp"
+#include "world/hunt.hpp"
 
 namespace hv::engine {
 namespace {
@@ -51,24 +52,16 @@ void hit_host(GameState& state, const story::HuntData& hunt, const story::HuntSt
 
 }  // namespace
 
-std::vector<const story::HuntStep*> active_hunt_steps(const GameState& state) {
-  std::vector<const story::HuntStep*> out;
-  if (!state.story->hunt) return out;
-  for (const auto& step : state.story->hunt->steps) {
-    if (marks_match(state.marks, step.if_marks)) out.push_back(&step);
-  }
-  return out;
-}
-
 Lines hunt_tick(GameState& state) {
   Lines out;
   if (state.phase != Phase::playing || !state.story->hunt) return out;
   const auto& hunt = *state.story->hunt;
-  const auto steps = active_hunt_steps(state);
-  while (state.hunt_progress < steps.size() && state.phase == Phase::playing) {
-    const story::HuntStep& step = *steps[state.hunt_progress];
+  const auto steps = world::active_hunt_steps(state);
+  while (static_cast<std::size_t>(std::max<std::int64_t>(state.hunt_progress, 0)) < steps.size() &&
+         state.phase == Phase::playing) {
+    const story::HuntStep& step = *steps[static_cast<std::size_t>(state.hunt_progress)];
     if (state.clock < saturating_add(step.at, state.hunt_shift)) break;
-    state.hunt_progress += 1;
+    state.hunt_progress = saturating_add(state.hunt_progress, 1);
     out.push_back(HapticLine{HapticKind::warning});
     out.push_back(emit_line(state, key::hunt_now, LineStyle::hl, {hunt.who, step.status}));
     append(out, run_beats(state, step.beats));

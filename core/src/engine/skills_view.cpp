@@ -59,8 +59,11 @@ SkillProgress skill_progress(const GameState& state, std::string_view id) {
     const auto [held, all] = styles(state);
     return {std::max(inherited, held), std::max({std::int64_t{1}, inherited, all})};
   }
-  if (id == "vision") return {std::max(inherited, state.desktop ? state.desktop->vision : 0), 3};
-  if (id == "echoes") return {std::max(inherited, static_cast<std::int64_t>(state.carried.size())), 6};
+  if (id == "vision") {
+    const bool desk = chapter_desktop(*state.story) && state.desktop;
+    return {std::max(inherited, desk ? state.desktop->vision : 0), 3};
+  }
+  if (id == "echoes") return {std::max(inherited, static_cast<std::int64_t>(carried_echoes(state).size())), 6};
   return {inherited, 1};
 }
 

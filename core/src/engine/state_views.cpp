@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/numbers.hpp"
+#include "engine/skills_view.hpp"
 #include "engine/story_queries.hpp"
 #include "engine/text_fold.hpp"
 
@@ -39,6 +40,32 @@ std::string state_fingerprint(const GameState& state) {
                                state.impersonating.value_or("")};
   std::string out;
   for (const auto& part : parts) out += (out.empty() ? "" : "|") + part;
+  return out;
+}
+
+std::string prompt_text(const GameState& state) {
+  const story::StoryData& story = *state.story;
+  if (state.phase == Phase::prologue && story.prologue) return story.prologue->prompt;
+  if (state.prompt) return *state.prompt;
+  const std::string label = node_label(state, state.current_host).value_or("?");
+  if (!story.protagonist) return "ruri@" + label + ":~$";
+  return story.protagonist->user + "@" + label + ":~" + (story.protagonist->root.value_or(false) ? "#" : "$");
+}
+
+std::int64_t current_skill_level(const GameState& state, std::string_view skill) {
+  return skill_progress(state, skill).level;
+}
+
+std::vector<std::string> files_read(const GameState& state) {
+  // A read file leaves its key among the commands used, or among the
+  // fragment pieces read.
+  std::vector<std::string> out;
+  for (const auto& node : state.story->nodes) {
+    for (const auto& file : node.files) {
+      std::string key = memory_path(node.ip, file.name);
+      if (state.used_commands.count(key) || state.first_reads.count(key)) out.push_back(std::move(key));
+    }
+  }
   return out;
 }
 

@@ -198,15 +198,6 @@ std::vector<std::string> suggest_commands(const GameState& state) {
   return out;
 }
 
-std::string prompt_text(const GameState& state) {
-  const auto& story = *state.story;
-  if (state.phase == Phase::prologue && story.prologue) return story.prologue->prompt;
-  if (state.prompt) return *state.prompt;
-  const std::string label = node_label(state, state.current_host).value_or("?");
-  if (const auto& me = story.protagonist) return me->user + "@" + label + ":~" + (me->root.value_or(false) ? "#" : "$");
-  return "ruri@" + label + ":~$";
-}
-
 std::vector<MapNode> map_nodes(const GameState& state) {
   std::vector<MapNode> out;
   for (const auto& node : state.story->nodes) {

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the application's panels show, computed from the game state whenever
-// it asks: the commands worth offering now, the prompt, and the map's nodes.
-// None of them changes the state.
+// it asks: the commands worth offering now and the map's nodes (the prompt is
+// prompt_text of state_views.hpp). None of them changes the state.
 
 #include <string>
 #include <string_view>
@@ -30,7 +30,6 @@ struct MapNode {
 
 // At most nine commands, exactly as the player would type them.
 std::vector<std::string> suggest_commands(const GameState& state);
-std::string prompt_text(const GameState& state);
 std::vector<MapNode> map_nodes(const GameState& state);
 // The command's price still fits before the deadline.
 bool fits_before_deadline(const GameState& state, std::string_view command);

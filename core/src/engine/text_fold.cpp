@@ -160,6 +160,20 @@ std::string lower_case(std::string_view text) {
   return from_icu(s);
 }
 
+std::string upper_case(std::string_view text) {
+  icu::UnicodeString s = to_icu(text);
+  s.toUpper(icu::Locale::getRoot());
+  return from_icu(s);
+}
+
+bool char_is_alphabetic(char32_t c) { return u_isUAlphabetic(static_cast<UChar32>(c)); }
+
+bool char_is_numeric(char32_t c) {
+  return u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_NUMERIC_TYPE) != U_NT_NONE;
+}
+
+bool char_is_white_space(char32_t c) { return u_isUWhiteSpace(static_cast<UChar32>(c)); }
+
 std::string_view trim_white_space(std::string_view text) { return trim_by(text, is_white_space); }
 
 std::string_view fold_trim(std::string_view text) { return trim_by(text, is_fold_trim); }
@@ -209,6 +223,15 @@ std::vector<std::string> collect_words(std::string_view text) {
   }
   if (!current.empty()) words.push_back(std::move(current));
   return words;
+}
+
+std::string join_texts(const std::vector<std::string>& texts, std::string_view separator) {
+  std::string out;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) out += separator;
+    out += texts[i];
+  }
+  return out;
 }
 
 std::vector<std::string_view> split_lines(std::string_view text) {

@@ -22,6 +22,14 @@ std::string fold_text(std::string_view text);
 // Full Unicode lower-case mapping (a final capital sigma becomes final sigma).
 std::string lower_case(std::string_view text);
 
+// Full Unicode upper-case mapping.
+std::string upper_case(std::string_view text);
+
+// Unicode character properties: Alphabetic, numeric (a numeric type), White_Space.
+bool char_is_alphabetic(char32_t c);
+bool char_is_numeric(char32_t c);
+bool char_is_white_space(char32_t c);
+
 // Trims characters with the Unicode White_Space property at both ends.
 std::string_view trim_white_space(std::string_view text);
 
@@ -58,6 +66,9 @@ bool is_one_of(const Words& words, std::string_view word) {
   }
   return false;
 }
+
+// The texts in order with the separator between them.
+std::string join_texts(const std::vector<std::string>& texts, std::string_view separator);
 
 // Splits at every blank (U+0020 only), dropping empty pieces.
 std::vector<std::string_view> split_words(std::string_view text);

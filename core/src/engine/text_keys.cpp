@@ -33,7 +33,6 @@ std::vector<std::string> dynamic_text_keys() {
   // Variants the look-ups ask for: the night shift's protagonist, and the
   // singular of counted texts.
   for (const auto name : {"read.remember", "end.report", "help.group.desktop"}) add(name, ".sentinel");
-  for (const auto name : {"feed", "map", "status"}) add(key::fade_prefix, name);
   for (const auto id : skill_ids) {
     add(key::skill_prefix, std::string(id) + ".name");
     add(key::skill_prefix, std::string(id) + ".desc");

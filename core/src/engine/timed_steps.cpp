@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/beat_runner.hpp"
+#include "engine/chapter_outcome.hpp"
 #include "engine/ending.hpp"
 #include "engine/numbers.hpp"
 #include "engine/story_queries.hpp"
@@ -33,11 +34,11 @@ Lines timed_entries(GameState& state) {
 }
 
 bool sweep_started(GameState& state, const story::SweepData& sweep, Lines& out) {
-  if (state.sweep_from) return true;
+  if (state.sweep_start) return true;
   if (sweep.trigger.empty()) {
-    state.sweep_from = state.story->clock_start;
+    state.sweep_start = state.story->clock_start;
   } else if (known_names(state).count(sweep.trigger)) {
-    state.sweep_from = state.clock;
+    state.sweep_start = state.clock;
   } else {
     return false;
   }
@@ -77,8 +78,8 @@ Lines sweep_step(GameState& state) {
   const auto& sweep = state.story->sweep;
   if (!sweep || !sweep_started(state, *sweep, out)) return out;
   // A sweep that never moves is a broken document; it must not divide by zero.
-  if (sweep->every <= 0 || state.clock < *state.sweep_from) return out;
-  const auto due = std::min<std::uint64_t>(static_cast<std::uint64_t>((state.clock - *state.sweep_from) / sweep->every),
+  if (sweep->every <= 0 || state.clock < *state.sweep_start) return out;
+  const auto due = std::min<std::uint64_t>(static_cast<std::uint64_t>((state.clock - *state.sweep_start) / sweep->every),
                                            sweep->order.size());
   while (state.swept.size() < due && playing(state)) {
     const std::string place = sweep->order[state.swept.size()];

@@ -65,9 +65,6 @@ Lines mask_reveal_tick(GameState& state);
 // The host is a story node whose `monitored` is set.
 bool host_monitored(const GameState& state, std::string_view key);
 
-// The hunt's steps whose marks hold now, in story order.
-std::vector<const story::HuntStep*> active_hunt_steps(const GameState& state);
-
 // The steps of the night shift and the watched desktop. They belong to those
 // modules; until the chapters that have them are played here, they answer
 // nothing.

@@ -51,6 +51,9 @@ inline constexpr std::string_view first_night_chapter = "plantao1";
 // load, or an id already listed, ends its chain.
 ChapterList build_chapter_entries(const ChapterHeaderSource& source);
 
+// The list of the built-in chapters in one language.
+ChapterList load_chapter_entries(story::Language language);
+
 bool chapter_unlocked(const Campaign& campaign, std::string_view id, const ChapterList& chapters);
 
 // The unlocked entries, in list order.

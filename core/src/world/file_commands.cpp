@@ -10,6 +10,7 @@
 #include "engine/text_emit.hpp"
 #include "engine/text_fold.hpp"
 #include "engine/text_keys.hpp"
+#include "world/archive.hpp"
 #include "world/host_files.hpp"
 
 namespace hv::engine {
@@ -135,7 +136,8 @@ void remember_file(GameState& state, const story::FileData& file, const std::str
   if (memory_held(state, path)) return;
   const auto& limit = state.story->memory_limit;
   const bool first = !state.used_commands.count(path);
-  if (limit && static_cast<std::int64_t>(state.memories.size()) + 1 > *limit) {
+  // Carried echoes take room too.
+  if (limit && world::space_used(state) + 1 > *limit) {
     if (file.knowledge) state.learned.insert(file.knowledge->begin(), file.knowledge->end());
     if (first) {
       state.used_commands.insert(path);

@@ -112,6 +112,13 @@ Vocabulary vocabulary(const story::StoryData& story, bool deep) {
   if (story.echoes) {
     for (const auto& echo : *story.echoes) v.plausible.push_back(echo.id);
   }
+  if (story.puzzles) {
+    for (const auto& puzzle : *story.puzzles) {
+      v.plausible.push_back(puzzle.id);
+      if (puzzle.answer) v.plausible.push_back(*puzzle.answer);
+    }
+  }
+  for (const char* cell : {"a1", "b3", "b 3", "z9"}) v.plausible.emplace_back(cell);
   if (story.main_path) v.plausible.insert(v.plausible.end(), story.main_path->begin(), story.main_path->end());
   v.plausible.insert(v.plausible.end(), v.choices.begin(), v.choices.end());
   if (deep) {
@@ -220,7 +227,7 @@ bool legal_move(Phase from, Phase to) {
     case Phase::playing:
       return true;
     case Phase::choosing:
-      return to == Phase::won;
+      return to == Phase::won || to == Phase::lost;
     default:
       return false;
   }
@@ -247,7 +254,8 @@ void check_bounded(const GameState& s, std::size_t lines_so_far, const std::stri
   EXPECT_LE(s.faded.size(), size_of(story.fade)) << where;
   EXPECT_LE(s.thresholds_fired.size(), story.sentinel.thresholds.size()) << where;
   EXPECT_LE(s.swept.size(), story.sweep ? story.sweep->order.size() : 0) << where;
-  EXPECT_LE(s.hunt_progress, story.hunt ? story.hunt->steps.size() : 0) << where;
+  EXPECT_GE(s.hunt_progress, 0) << where;
+  EXPECT_LE(static_cast<std::size_t>(s.hunt_progress), story.hunt ? story.hunt->steps.size() : 0) << where;
   EXPECT_LE(s.history.size(), lines_so_far) << where;
   EXPECT_LE(s.carried.size(), size_of(story.echoes)) << where;
   EXPECT_LT(s.marks.size(), 1000u) << where;
