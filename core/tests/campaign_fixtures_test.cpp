@@ -6,24 +6,19 @@
 
 #include <string>
 
-#include "console_run.hpp"
+#include "campaign_fixture.hpp"
 
 namespace {
 
-using hv::testing::quoted;
-
 // The console's output after its opening lines (from the first status line on).
-std::string play(const std::string& document, const std::string& id, const std::string& script) {
-  const std::string out = hv::testing::run_console("--lang en --chapter " + id + " --document " +
-                                                   std::string(HV_FIXTURES) + "/campaign/w-steps/" + document +
-                                                   " --script " + quoted(script))
-                              .out;
+std::string play(const std::string& document, const std::string& script) {
+  const std::string out = hv::testing::console("w-steps/" + document, script);
   const auto first = out.find("@ clock=");
   return first == std::string::npos ? out : out.substr(first);
 }
 
 TEST(CampaignFixtures, TheHunterShutsTheHostRuriStandsOn) {
-  EXPECT_EQ(play("hunt.en.json", "hunt-shut", "ls;ls;ls"),
+  EXPECT_EQ(play("hunt.en.json", "ls;ls;ls"),
             "@ clock=16:40 phase=playing\n"
             "plain|   · notes.txt\n"
             "sys| ◆ remembered   · not read yet\n"
@@ -44,7 +39,7 @@ TEST(CampaignFixtures, TheHunterShutsTheHostRuriStandsOn) {
 }
 
 TEST(CampaignFixtures, FullAttentionOnAMonitoredHostPurges) {
-  const std::string out = play("purge.en.json", "purge-full", "read a.txt;ls");
+  const std::string out = play("purge.en.json", "read a.txt;ls");
   const std::string tail =
       "sentinel| [SENTINEL] I see you.\n"
       "[glitch 1.6]\n"
@@ -74,7 +69,7 @@ TEST(CampaignFixtures, EachChoiceOpensOnlyWhenItsConditionHolds) {
        "ok| the door opens\n"},
   };
   for (const auto& c : cases) {
-    const std::string out = play("endings.en.json", "ending-choice", c.script);
+    const std::string out = play("endings.en.json", c.script);
     const auto waited = out.find("ruri| › I'll wait here. Whatever comes now, I'll face it.\nruri| › Which way?\n" +
                                  c.prompt + "@ clock=");
     ASSERT_NE(waited, std::string::npos) << out;
@@ -87,7 +82,7 @@ TEST(CampaignFixtures, EachChoiceOpensOnlyWhenItsConditionHolds) {
 }
 
 TEST(CampaignFixtures, TimeAloneEndsAChapterThatEndsAtItsDeadline) {
-  const std::string out = play("endings.en.json", "ending-choice", "read key.txt;ls;ls;ls");
+  const std::string out = play("endings.en.json", "read key.txt;ls;ls;ls");
   const std::string tail =
       "sys| the hour came.\n"
       "[pause 0.8]\n"
