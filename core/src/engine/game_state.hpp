@@ -206,7 +206,6 @@ struct GameState {
   std::set<std::size_t> timeline_fired;
   std::set<std::int64_t> thresholds_fired;
   bool hunt_forgiven = false;
-  std::set<std::string> hidden_hosts;
   std::optional<std::size_t> last_hint;
 };
 
