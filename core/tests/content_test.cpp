@@ -12,6 +12,7 @@
 //   main          types the document's mainPath
 //   won / lost    the game's phase now
 //   earned <id>   the achievement is earned (campaign and running game)
+//   marked <mark>=<value>   the running game holds the mark with that value
 //   en: <line> / pt: <line>   typed only in that language
 // Blank lines and lines starting with "#" are ignored.
 
@@ -273,6 +274,11 @@ void run_script(std::string_view name, Language language) {
     } else if (words[0] == "earned" && words.size() == 2) {
       const auto earned = player.earned();
       ASSERT_TRUE(earned.count(words[1])) << words[1] << " not earned\n" << player.tail();
+    } else if (words[0] == "marked" && words.size() == 2 && words[1].find('=') != std::string::npos) {
+      const auto eq = words[1].find('=');
+      const auto& marks = player.game().marks;
+      const auto it = marks.find(words[1].substr(0, eq));
+      ASSERT_EQ(it == marks.end() ? "(unset)" : it->second, words[1].substr(eq + 1)) << words[1] << "\n" << player.tail();
     } else {
       player.type(line);
     }
