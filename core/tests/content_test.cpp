@@ -58,10 +58,7 @@ constexpr ScriptCase script_cases[] = {
     {"ach-chapter1-letter-word-printer", ""},
     {"ach-chapter3-path", ""},
     {"ach-chapter3-virou", ""},
-    {"ach-chapter3-three-echoes",
-     "three echoes do not fit the afternoon: the shortest route (Flor's three tries, two forgets, Eva, Cora and "
-     "Aurora read and carried, seven links) takes 88 minutes with the engine's costs, and the verification "
-     "reaches 2026-09-25 at 14:50, 80 minutes after the start"},
+    {"ach-chapter3-three-echoes", ""},
     {"ach-chapter4-path", ""},
     {"ach-chapter4-press", ""},
     {"ach-chapter4-wait", ""},
@@ -149,7 +146,7 @@ class Player {
 
   // The last lines the game printed, for failure messages.
   std::string tail() const {
-    const auto cut = transcript_.size() > 3000 ? transcript_.size() - 3000 : 0;
+    const auto cut = transcript_.size() > 4000 ? transcript_.size() - 4000 : 0;
     return transcript_.substr(cut);
   }
 
