@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "campaign_fixture.hpp"
 #include "engine/story_queries.hpp"
 #include "world/archive.hpp"
@@ -38,7 +40,9 @@ TEST(Archive, CarryAssemblesAnEchoAndTakesItsRoom) {
   ASSERT_GE(carried.size(), 2u);
   EXPECT_EQ(carried[0], (OutputLine{ProgressLine{"gathering", 1.4}}));
   EXPECT_EQ(carried[1], OutputLine{HapticLine{HapticKind::light}});
-  EXPECT_EQ(styled(carried), (std::vector<std::string>{"9:First came along.", "4:› First is here.", "1:space: 2 of 6"}));
+  EXPECT_EQ(styled(carried), (std::vector<std::string>{"9:First came along.", "4:› First is here.", "1:space: 2 of 6",
+                                                       "9:▲ consciousness: level 1", "9:◆ ability: echoes · 1/6",
+                                                       "1:  remember the others"}));
   EXPECT_EQ(styled(play.line("carry e1")), std::vector<std::string>{"1:First is already with you."});
   EXPECT_EQ(hv::world::space_used(play.state), 2);
 }
@@ -54,7 +58,7 @@ TEST(Archive, AnEchoFitsOnlyWithinTheLimit) {
       EXPECT_EQ(answer, (std::vector<std::string>{"3:First does not fit. it takes 2.",
                                                   "1:forget <memory or echo> frees space. you keep the conclusion."}));
     } else {
-      EXPECT_EQ(answer.back(), "1:space: 6 of 6");
+      EXPECT_NE(std::find(answer.begin(), answer.end(), "1:space: 6 of 6"), answer.end());
     }
   }
 }
@@ -96,7 +100,8 @@ TEST(Archive, ForgetKeepsTheConclusionAndLooksAtEchoesFirst) {
   play.line("read proof.txt");
   EXPECT_EQ(styled(play.line("forget The PROOF")),
             (std::vector<std::string>{"3:forgotten: The Proof", "4:› I forgot the file. I kept the conclusion.",
-                                      "4:› The numbers stay with me.", "1:space: 0 of 6"}));
+                                      "4:› The numbers stay with me.", "1:space: 0 of 6",
+                                      "3:▼ consciousness: level 0"}));
   EXPECT_TRUE(play.state.memories.empty());
   EXPECT_TRUE(known_names(play.state).count("k:proof"));
 
@@ -153,12 +158,18 @@ TEST(Archive, PlayedInTheConsole) {
       "hl| First came along.\n"
       "ruri| › First is here.\n"
       "sys| space: 2 of 6\n"
+      "[haptic light]\n"
+      "hl| ▲ consciousness: level 1\n"
+      "[haptic light]\n"
+      "hl| ◆ ability: echoes · 1/6\n"
+      "sys|   remember the others\n"
       "@ clock=10:16 phase=playing\n"
       "sys| First is already with you.\n"
       "@ clock=10:16 phase=playing\n"
       "err| left behind: First\n"
       "ruri| › First stays.\n"
       "sys| space: 0 of 6\n"
+      "err| ▼ consciousness: level 0\n"
       "@ clock=10:18 phase=playing\n"
       "err| you do not have that: first. memories shows what you carry.\n"
       "@ clock=10:18 phase=playing\n";

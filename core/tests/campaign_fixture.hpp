@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "console_run.hpp"
 #include "engine/chapter_start.hpp"
 #include "engine/game_state.hpp"
 #include "engine_fixture.hpp"
@@ -64,15 +64,9 @@ inline std::string world_print(const engine::GameState& state) {
 
 // The text console's output for a fixture chapter played with a script.
 inline std::string console(const std::string& document, const std::string& script) {
-  const std::string command = std::string(HV_BIN) + "/halvorsund-console --lang en --chapter fixture --document " +
-                              HV_FIXTURES + "/campaign/" + document + " --script '" + script + "' 2>&1";
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return out;
-  char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  pclose(pipe);
-  return out;
+  return run_console("--lang en --chapter fixture --document " + std::string(HV_FIXTURES) + "/campaign/" + document +
+                     " --script " + quoted(script))
+      .out;
 }
 
 }  // namespace hv::testing

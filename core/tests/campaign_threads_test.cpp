@@ -71,6 +71,8 @@ TEST(Cancel, PlayedInTheConsole) {
       "file| job 4 · carta-demissão.pdf\n"
       "[thread open the letter]\n"
       "hl| ◇ loose thread: the letter\n"
+      "[haptic light]\n"
+      "hl| ▲ consciousness: level 1\n"
       "@ clock=10:06 phase=playing\n"
       "sys| job 4 removed\n"
       "[thread tied the letter]\n"

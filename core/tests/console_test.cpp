@@ -1,41 +1,19 @@
 // The text console plays a fixture chapter from start to a win and to a loss.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "console_run.hpp"
 #include "save_files.hpp"
 #include "temp_folder.hpp"
 
 namespace {
 
-struct ConsoleRun {
-  std::string out;
-  int code = -1;
-};
-
-std::string quoted(const std::string& text) {
-  std::string out = "'";
-  for (const char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
-
-ConsoleRun run_console(const std::string& arguments, const std::string& input = "",
-                       const std::string& environment = "") {
-  std::string command = environment + std::string(HV_BIN) + "/halvorsund-console " + arguments + " 2>&1";
-  if (!input.empty()) command = "printf %s " + quoted(input) + " | " + command;
-  ConsoleRun result;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return result;
-  char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.out.append(buffer, n);
-  const int status = pclose(pipe);
-  result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
+using hv::testing::quoted;
+using hv::testing::run_console;
+using hv::testing::ConsoleRun;
 
 const std::string fixture = std::string("--chapter two-ends --document ") + HV_FIXTURES + "/engine/two_ends.en.json";
 
@@ -58,6 +36,8 @@ TEST(Console, PlaysToAWin) {
             "file| line two\n"
             "sys| ◇ checkpoint: notes\n"
             "ruri| › A door.\n"
+            "[haptic light]\n"
+            "hl| ▲ consciousness: level 1\n"
             "@ clock=16:48 phase=playing\n"
             "file| the key\n"
             "[pause 0.8]\n"
@@ -156,6 +136,8 @@ TEST(Console, SavesAfterEveryLineAndPlaysOnFromTheSlot) {
       "file| line two\n"
       "sys| ◇ checkpoint: notes\n"
       "ruri| › A door.\n"
+      "[haptic light]\n"
+      "hl| ▲ consciousness: level 1\n"
       "@ clock=16:48 phase=playing\n";
   EXPECT_TRUE(again.out.ends_with(tail)) << again.out;
   EXPECT_EQ(again.out.find("@ clock"), again.out.find("@ restored") + std::string("@ restored 2 lines\n").size());

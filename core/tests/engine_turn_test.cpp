@@ -112,7 +112,8 @@ TEST(Turn, CostsAndNoise) {
   };
   const Case cases[] = {
       {"ls", false, true, 50, 2, 50},      {"ls", true, true, 50, 2, 54},  {"ls", true, false, 4, 2, 0},
-      {"read a.txt", true, true, 95, 6, 100}, {"help", true, true, 50, 0, 50}, {"clear", true, true, 50, 0, 50},
+      // Full attention on a monitored host purges at once: Ruri is back with 20.
+      {"read a.txt", true, true, 95, 6, 20}, {"help", true, true, 50, 0, 50}, {"clear", true, true, 50, 0, 50},
       {"nonsense", true, true, 50, 0, 50}, {"read none", true, true, 50, 0, 50},
   };
   for (const auto& c : cases) {
@@ -144,12 +145,13 @@ TEST(Turn, SlackRuleAtTheCheckpoint) {
     std::int64_t clock;
     std::int64_t extension;
   };
-  // Deadline 1020; the checkpoint read costs 6 minutes.
-  const Case cases[] = {{1004, 20}, {985, 1}, {984, 0}, {1019, 30}};
+  // Deadline 1020; the clock when retry is typed at the checkpoint. Past the
+  // deadline the turn would have lost the chapter, so that clock is set.
+  const Case cases[] = {{1010, 20}, {991, 1}, {990, 0}, {1025, 30}};
   for (const auto& c : cases) {
     auto state = fixture_game(files);
-    state.clock = c.clock;
     submit_line(state, "read a.txt");
+    state.clock = c.clock;
     const auto lines = texts(submit_line(state, "retry"));
     EXPECT_EQ(state.deadline_extension, c.extension) << c.clock;
     if (c.extension == 0) {

@@ -7,14 +7,18 @@
 
 namespace hv::engine {
 
+std::optional<std::int64_t> story_minutes(const story::StoryData& story, std::string_view word) {
+  if (!story.costs) return std::nullopt;
+  auto it = story.costs->find(std::string(word));
+  if (it == story.costs->end()) return std::nullopt;
+  return it->second;
+}
+
 void charge_command(GameState& state, std::string_view word) {
   auto price = command_cost(word);
   if (!price) price = module_command_cost(word);
   if (!price) return;
-  std::int64_t minutes = price->minutes;
-  if (const auto& costs = state.story->costs) {
-    if (auto it = costs->find(std::string(word)); it != costs->end()) minutes = it->second;
-  }
+  const std::int64_t minutes = story_minutes(*state.story, word).value_or(price->minutes);
   state.clock = saturating_add(state.clock, minutes);
   if (!state.attention_on) return;
   const auto* node = host_node(state, state.current_host);

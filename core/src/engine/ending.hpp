@@ -34,6 +34,13 @@ const story::Choice* find_choice(const std::vector<const story::Choice*>& choice
 Lines take_choice(GameState& state, const story::Choice& choice);
 Lines finish_chapter(GameState& state, const story::Choice& choice);
 
+// The typed `wait` (typed) or the forced end at the chapter's stop: the
+// ending's choices open.
+Lines wait_command(GameState& state, bool typed);
+// Taking a gateway host: the choices open, or, when SENTINEL never woke and
+// the ending has lines for that, the chapter is won at once.
+Lines begin_ending(GameState& state);
+
 // The ending choice of that id in the story, if any.
 const story::Choice* story_choice(const GameState& state, std::string_view id);
 

@@ -64,7 +64,7 @@ constexpr CommandArm main_arms[] = {
     {"click", not_yet_command},
     {"close", not_yet_command},
     {"watch", not_yet_command},
-    {"skills", not_yet_command},
+    {"skills", skills_arm},
     {"spread", spread_arm},
     {"cancel", world::cancel_command},
     {"forget", world::forget_command},
@@ -104,6 +104,12 @@ std::string check_owned(const GameState& state, std::size_t node_index) {
     return emit_text(state, known_names(state).count(node.challenge->requires_) ? key::not_owned_sign : key::not_owned);
   }
   return emit_text(state, defense_met(state, node) ? key::not_owned_spread : key::not_owned);
+}
+
+std::vector<std::string_view> command_table_words() {
+  std::vector<std::string_view> out(std::begin(night_shell_words), std::end(night_shell_words));
+  for (const auto& arm : main_arms) out.push_back(arm.word);
+  return out;
 }
 
 CommandReply execute_command(GameState& state, std::string_view word, std::string_view arguments) {

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/game_state.hpp"
 #include "engine/output_line.hpp"
@@ -33,6 +34,9 @@ using CommandHandler = CommandReply (*)(CommandContext&);
 
 CommandReply execute_command(GameState& state, std::string_view word, std::string_view arguments);
 
+// Every word the executor's tables know, the night-shift words included.
+std::vector<std::string_view> command_table_words();
+
 // One err line, charge flag clear.
 CommandReply single_line_reply(std::string text);
 
@@ -52,6 +56,7 @@ CommandReply reply_arm(CommandContext& ctx);
 CommandReply help_arm(CommandContext& ctx);
 Lines help_command(const GameState& state, std::string_view arguments);
 CommandReply list_files(CommandContext& ctx);
+CommandReply skills_arm(CommandContext& ctx);
 CommandReply read_file(CommandContext& ctx);
 // Commands whose handlers are not part of the game yet.
 CommandReply not_yet_command(CommandContext& ctx);

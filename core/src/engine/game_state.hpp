@@ -200,6 +200,13 @@ struct GameState {
 
   // Puzzles, by story id.
   std::unordered_map<std::string, PuzzleState> puzzles;
+
+  // What the per-turn world steps have consumed; these only grow, so a game
+  // replayed from its lines reaches the same sets.
+  std::set<std::size_t> timeline_fired;
+  std::set<std::int64_t> thresholds_fired;
+  bool hunt_forgiven = false;
+  std::optional<std::size_t> last_hint;
 };
 
 // Builds the state of a new game of a story document. The marks are those the

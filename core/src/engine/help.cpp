@@ -7,6 +7,7 @@
 #include "engine/command_words.hpp"
 #include "engine/did_you_mean.hpp"
 #include "engine/executor.hpp"
+#include "engine/line_processor.hpp"
 #include "engine/story_queries.hpp"
 #include "engine/text_emit.hpp"
 #include "engine/text_fold.hpp"
@@ -59,9 +60,7 @@ std::vector<std::string> help_aliases(std::string_view word) {
 
 std::int64_t help_minutes(const GameState& state, std::string_view word) {
   if (word == "hint") return 10;
-  if (const auto& costs = state.story->costs) {
-    if (auto it = costs->find(std::string(word)); it != costs->end()) return it->second;
-  }
+  if (auto minutes = story_minutes(*state.story, word)) return *minutes;
   if (auto cost = command_cost(word)) return cost->minutes;
   if (auto cost = module_command_cost(word)) return cost->minutes;
   return 0;

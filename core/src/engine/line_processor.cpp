@@ -9,12 +9,15 @@
 #include "engine/command_tables.hpp"
 #include "engine/ending.hpp"
 #include "engine/executor.hpp"
+#include "engine/hints.hpp"
+#include "engine/numbers.hpp"
 #include "engine/presence.hpp"
 #include "engine/saved_game.hpp"
 #include "engine/story_queries.hpp"
 #include "engine/text_emit.hpp"
 #include "engine/text_fold.hpp"
 #include "engine/text_keys.hpp"
+#include "engine/world_steps.hpp"
 
 namespace hv::engine {
 namespace {
@@ -170,24 +173,26 @@ bool made_progress(const Snapshot& before, const Snapshot& now, bool dropped) {
          before.used != now.used || before.host != now.host;
 }
 
-// Counts turns without progress; the nudge itself names the first hint that
-// applies, and hints are not part of the game yet, so a due nudge only
-// restarts the count.
-void nudge(GameState& state, const Snapshot& before, bool dropped, std::string_view word) {
+// Counts turns without progress; on the fifth a nudge is due, given when the
+// player is free to think.
+Lines nudge(GameState& state, const Snapshot& before, bool dropped, std::string_view word) {
   const bool at_checkpoint = state.checkpoint && state.checkpoint->count == state.history.size();
   if (made_progress(before, snapshot(state), dropped) || at_checkpoint || is_one_of(informational, word)) {
     state.idle_turns = 0;
-    return;
+    return {};
   }
-  state.idle_turns += 1;
-  if (state.idle_turns < 5) return;
+  state.idle_turns = saturating_add(state.idle_turns, 1);
+  if (state.idle_turns < 5) return {};
   const bool choice_question = !state.ask || !state.ask->typed;
-  if (!state.sign_step && state.nudges_on && state.phase == Phase::playing && choice_question) state.idle_turns = 0;
+  if (state.sign_step || !state.nudges_on || state.phase != Phase::playing || !choice_question) return {};
+  state.idle_turns = 0;
+  return nudge_lines(state);
 }
 
 Lines command_turn(Turn& turn) {
   GameState& state = turn.state;
   const Snapshot before = snapshot(state);
+  const TurnFacts facts = turn_facts_before(state, turn.word);
   state.pending_stats.reset();
   Lines lines = sign_dropped(state, turn.word);
   const bool dropped = !lines.empty();
@@ -205,9 +210,19 @@ Lines command_turn(Turn& turn) {
       state.pending_stats = stats;
     }
   }
-  nudge(state, before, dropped, turn.word);
+  append(lines, run_world_steps(state, facts, command_turn_steps()));
+  append(lines, nudge(state, before, dropped, turn.word));
   if (state.checkpoint && state.checkpoint->count == state.history.size()) state.checkpoint_clock = state.clock;
+  append(lines, deadline_tick(state));
   return checkpoint_line(state, std::move(lines));
+}
+
+Lines hint_turn(GameState& state) {
+  state.idle_turns = 0;
+  Lines lines = give_hint(state);
+  // None of the steps after a hint compares with the state before it.
+  append(lines, run_world_steps(state, TurnFacts{}, hint_turn_steps()));
+  return lines;
 }
 
 // The line after a choice whose ending waits behind a blackout: "ls -a"
@@ -345,6 +360,7 @@ Lines process_line(GameState& state, std::string_view line) {
   if (state.phase == Phase::choosing && turn.word != "reply" && turn.word != "help") {
     return {TextLine{reply_prompt(state), LineStyle::sys}};
   }
+  if (turn.word == "hint") return hint_turn(state);
   return command_turn(turn);
 }
 

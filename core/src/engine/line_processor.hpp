@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,9 @@ Lines process_line(GameState& state, std::string_view line);
 // In the network chapters, the player's alias for the first word replaced by
 // its text (once); elsewhere the line unchanged.
 std::string expand_alias(const GameState& state, std::string_view line);
+
+// The minutes the chapter's own price list gives the command, if it names it.
+std::optional<std::int64_t> story_minutes(const story::StoryData& story, std::string_view word);
 
 // Charges the price of a command: game minutes and, while SENTINEL is awake,
 // noise on the attention.

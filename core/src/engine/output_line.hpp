@@ -111,6 +111,8 @@ struct BlackoutLine {
 struct ThreadLine {
   bool tied = false;
   std::string title;
+  // An open thread whose time ran out.
+  bool lost = false;
   friend bool operator==(const ThreadLine&, const ThreadLine&) = default;
 };
 struct PresenceLine {

@@ -20,13 +20,6 @@ CommandReply pause_command(CommandContext& ctx) {
   return {run_beats(ctx.state, ctx.state.story->pause), true};
 }
 
-CommandReply wait_arm(CommandContext& ctx) {
-  // The typed wait of a chapter that ends at its deadline opens the ending;
-  // that flow is not part of the game yet.
-  if (ctx.state.story->deadline_ends.value_or(false)) return not_yet_command(ctx);
-  return {{TextLine{"› " + emit_text(ctx.state, key::wait_never), LineStyle::ruri}}, false};
-}
-
 CommandReply rm_command(CommandContext& ctx) {
   const auto words = split_words(ctx.arguments);
   std::string_view target = "/";

@@ -1,9 +1,9 @@
 #include "engine/state_views.hpp"
 
 #include <algorithm>
-#include <set>
 
 #include "engine/numbers.hpp"
+#include "engine/skills_view.hpp"
 #include "engine/story_queries.hpp"
 #include "engine/text_fold.hpp"
 
@@ -53,24 +53,7 @@ std::string prompt_text(const GameState& state) {
 }
 
 std::int64_t current_skill_level(const GameState& state, std::string_view skill) {
-  const std::int64_t inherited = mark_number(state.start_marks, "skill." + std::string(skill));
-  std::int64_t shown = 0;
-  if (skill == "hidden") {
-    return state.hidden_skill ? 1 : 0;
-  } else if (skill == "mimic") {
-    std::set<std::string> styles;
-    for (const auto& person : state.story->people) {
-      if (person.style) styles.insert(*person.style);
-    }
-    const auto known = known_names(state);
-    shown = static_cast<std::int64_t>(
-        std::count_if(styles.begin(), styles.end(), [&](const std::string& style) { return known.count(style) > 0; }));
-  } else if (skill == "vision") {
-    if (chapter_desktop(*state.story) && state.desktop) shown = state.desktop->vision;
-  } else if (skill == "echoes") {
-    shown = static_cast<std::int64_t>(carried_echoes(state).size());
-  }
-  return std::max(inherited, shown);
+  return skill_progress(state, skill).level;
 }
 
 std::vector<std::string> files_read(const GameState& state) {

@@ -213,6 +213,21 @@ std::int64_t stage_level(const GameState& state) {
   return stage;
 }
 
+std::string owner_window_title(const story::StoryData& story) {
+  const auto* desk = chapter_desktop(story);
+  if (!desk) return "?";
+  auto owner = std::find_if(story.people.begin(), story.people.end(), [&](const auto& p) { return p.id == desk->owner; });
+  if (owner == story.people.end()) return "?";
+  return owner->name.substr(0, owner->name.find(' '));
+}
+
+void raise_window(GameState& state, std::string_view window) {
+  if (!chapter_desktop(*state.story) || !state.desktop) return;
+  auto& open = state.desktop->open;
+  std::erase(open, window);
+  open.emplace_back(window);
+}
+
 bool desktop_host_owned(const GameState& state) {
   const auto* desk = chapter_desktop(*state.story);
   if (!desk || desk->host != state.current_host) return false;

@@ -75,6 +75,12 @@ bool has_networks(const story::StoryData& story);
 // of its alternatives is known.
 bool defense_met(const GameState& state, const story::NodeData& node);
 
+// The first word of the watched desktop's owner's name, or "?".
+std::string owner_window_title(const story::StoryData& story);
+// Brings a window of the watched desktop to the front (opening it when it
+// was not open).
+void raise_window(GameState& state, std::string_view window);
+
 // The current host is the watched desktop's host and the player owns it.
 bool desktop_host_owned(const GameState& state);
 

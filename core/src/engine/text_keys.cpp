@@ -2,6 +2,7 @@
 
 #include "engine/command_tables.hpp"
 #include "engine/presence.hpp"
+#include "engine/skills_view.hpp"
 
 namespace hv::engine {
 
@@ -32,7 +33,12 @@ std::vector<std::string> dynamic_text_keys() {
   // Variants the look-ups ask for: the night shift's protagonist, and the
   // singular of counted texts.
   for (const auto name : {"read.remember", "end.report", "help.group.desktop", "inspect.owned"}) add(name, ".sentinel");
-  for (const auto name : {"end.memories", "end.fragments", "end.sentinel.purged", "end.web.purged", "file.lines"}) {
+  for (const auto id : skill_ids) {
+    add(key::skill_prefix, std::string(id) + ".name");
+    add(key::skill_prefix, std::string(id) + ".desc");
+  }
+  for (const auto name : {"end.memories", "end.fragments", "end.sentinel.purged", "end.web.purged", "file.lines",
+                          "purge.memories", "hint.nudgeLeft"}) {
     add(name, ".one");
   }
   return keys;

@@ -239,7 +239,36 @@ namespace hv::engine::key {
   X(puzzle_grid_cell, "puzzle.grid.cell")                                     \
   X(puzzle_grid_solved, "puzzle.grid.solved")                                 \
   X(puzzle_grid_on, "puzzle.grid.on")                                         \
-  X(puzzle_share_none, "puzzle.share.none")
+  X(puzzle_share_none, "puzzle.share.none")                                   \
+  /* world steps, hints, ending flow and skills */                            \
+  X(wait_ok, "wait.ok")                                                       \
+  X(wait_forced, "wait.forced")                                               \
+  X(sweep_gone, "sweep.gone")                                                 \
+  X(purge_lost, "purge.lost")                                                 \
+  X(purge_memories, "purge.memories")                                         \
+  X(purge_hole, "purge.hole")                                                 \
+  X(purge_back, "purge.back")                                                 \
+  X(hunt_now, "hunt.now")                                                     \
+  X(hunt_kept, "hunt.kept")                                                   \
+  X(hunt_closed, "hunt.closed")                                               \
+  X(thread_lost, "thread.lost")                                               \
+  X(fade_line, "fade.line")                                                   \
+  X(stage_up, "stage.up")                                                     \
+  X(stage_down, "stage.down")                                                 \
+  X(mask_reveal, "mask.reveal")                                               \
+  X(skill_up, "skill.up")                                                     \
+  X(skill_title, "skill.title")                                               \
+  X(skill_locked, "skill.locked")                                             \
+  X(skill_locked_detail, "skill.lockedDetail")                                \
+  X(hint_none, "hint.none")                                                   \
+  X(hint_again, "hint.again")                                                 \
+  X(hint_try, "hint.try")                                                     \
+  X(hint_out, "hint.out")                                                     \
+  X(hint_used, "hint.used")                                                   \
+  X(hint_used_free, "hint.usedFree")                                          \
+  X(hint_nudge, "hint.nudge")                                                 \
+  X(hint_nudge_left, "hint.nudgeLeft")                                        \
+  X(hint_nudge_free, "hint.nudgeFree")
 
 #define HV_DECLARE_KEY(name, text) inline constexpr std::string_view name = text;
 HV_TEXT_KEYS(HV_DECLARE_KEY)
@@ -253,6 +282,8 @@ inline constexpr std::string_view help_use_prefix = "help.use.";
 inline constexpr std::string_view help_doc_prefix = "help.doc.";
 inline constexpr std::string_view help_example_prefix = "help.ex.";
 inline constexpr std::string_view end_path_prefix = "end.path.";
+inline constexpr std::string_view fade_prefix = "fade.";
+inline constexpr std::string_view skill_prefix = "skill.";
 
 }  // namespace hv::engine::key
 
