@@ -250,8 +250,8 @@ TEST(Reply, TypedAnswersAreJudgedOnce) {
 }
 
 TEST(Reply, AChoiceQuestionWaitsForOneOfItsIds) {
-  auto state = hv::testing::fixture_game(R"({"nodes": [{"ip": "10.0.0.1", "name": "sandbox", "x": 0, "y": 0,
-    "links": [], "owned": true, "files": [{"name": "q.txt", "text": "?", "beats": [{"ask": {"id": "q",
+  auto state = hv::testing::fixture_game(R"({"stageFloor": 3, "nodes": [{"ip": "10.0.0.1", "name": "sandbox",
+    "x": 0, "y": 0, "links": [], "owned": true, "files": [{"name": "q.txt", "text": "?", "beats": [{"ask": {"id": "q",
     "choices": [{"id": "left", "beats": [{"ok": "went left"}]}, {"id": "right", "beats": [{"ok": "went right"}]}]}}]}]}]})");
   EXPECT_EQ(texts(submit_line(state, "read q.txt")).back(), "reply: reply left  ·  reply right");
   const auto clock = state.clock;

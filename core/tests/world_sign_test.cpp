@@ -40,7 +40,8 @@ TEST(Sign, QuestionsAnsweredInOrderTakeTheGateway) {
   state.learned = {"chave:ana"};
   state.attention_on = true;
   state.sentinel_seen = true;
-  state.attention = 80;
+  // Low enough that two misses do not reach a purge.
+  state.attention = 40;
   EXPECT_EQ(styled(submit_line(state, "sign whatever")), (std::vector<std::string>{"1:key accepted", cat_prompt}));
   const auto clock = state.clock;
   EXPECT_EQ(styled(submit_line(state, "reply")), std::vector<std::string>{cat_prompt});
@@ -50,10 +51,11 @@ TEST(Sign, QuestionsAnsweredInOrderTakeTheGateway) {
   const auto first_miss = submit_line(state, "reply rex");
   EXPECT_EQ(first_miss.front(), OutputLine(GlitchLine{0.2}));
   EXPECT_EQ(styled(first_miss), (std::vector<std::string>{"3:no match.", cat_prompt}));
-  EXPECT_GE(state.attention, 95);
+  const auto after_first_miss = state.attention;
+  EXPECT_GE(after_first_miss, 55);
   EXPECT_EQ(styled(submit_line(state, "reply fido")),
             (std::vector<std::string>{"3:no match.", "4:› I read that in chat.log.", cat_prompt}));
-  EXPECT_EQ(state.attention, 100);
+  EXPECT_EQ(state.attention, after_first_miss + 15);
   EXPECT_EQ(state.sign_misses, 2);
 
   EXPECT_EQ(styled(submit_line(state, "reply it's Míngau!")),

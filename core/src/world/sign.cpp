@@ -12,7 +12,7 @@
 #include "engine/text_emit.hpp"
 #include "engine/text_fold.hpp"
 #include "engine/text_keys.hpp"
-#include "world/ending_stand_in.hpp"
+#include "engine/ending.hpp"
 #include "world/people_arms.hpp"
 #include "world/taking_hosts.hpp"
 
