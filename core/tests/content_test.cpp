@@ -45,7 +45,7 @@ struct ScriptCase {
 };
 
 constexpr ScriptCase script_cases[] = {
-    // Losing paths, one per chapter.
+    // Losing paths: each chapter lost the way its story says it can be.
     {"lose-chapter1-deadline", ""},
     {"lose-chapter1-lucas-doubt", ""},
     {"lose-chapter3-sweep", ""},
