@@ -24,8 +24,8 @@ TEST(Moves, ScanListsTheLinksThenTheFirstScanLinesOnce) {
   ASSERT_TRUE(std::holds_alternative<ProgressLine>(first.front()));
   // The link that names no host is left out.
   EXPECT_EQ(styled(first), (std::vector<std::string>{"2:" + chat_row, "4:› Other rooms. Each one has a number and a name.",
-                                                     "1:tip: link <ip> goes to a machine on the list. inspect shows "
-                                                     "what guards it."}));
+                                                     "1:tip: link <ip> goes to a machine on the list. once there, "
+                                                     "inspect shows what guards it."}));
   EXPECT_TRUE(state.hosts.at("10.0.0.2").discovered);
   EXPECT_GT(state.clock, 1000);
   EXPECT_EQ(styled(submit_line(state, "scan")), std::vector<std::string>{"2:" + chat_row});
