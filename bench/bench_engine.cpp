@@ -1,13 +1,17 @@
-// The engine's answer time: one typed line on a small chapter, and building a
+// The engine's answer time: one typed line on a small chapter, building a
 // game state then replaying 1,000 recorded lines into it (as restoring a save
-// does).
+// does), and a built-in chapter played along its main path with every world
+// step running, timed line by line.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/chapter_start.hpp"
 #include "engine/game_state.hpp"
@@ -82,6 +86,40 @@ void BM_MegabyteLine(benchmark::State& bench) {
   }
 }
 BENCHMARK(BM_MegabyteLine)->Unit(benchmark::kMicrosecond);
+
+// Chapter 1 in English along its main path, each run on a fresh game (built
+// outside the timing). The time is that of the whole path; the counters give
+// the median and the slowest single line over every run.
+void BM_CampaignChapterReplay(benchmark::State& bench) {
+  auto first = engine::new_game_state("chapter1", story::Language::en, {});
+  if (!first || !first->story->main_path || first->story->main_path->empty()) {
+    bench.SkipWithError("chapter1 has no main path");
+    return;
+  }
+  const std::vector<std::string> path = *first->story->main_path;
+  std::vector<double> line_us;
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    auto game = engine::new_game_state("chapter1", story::Language::en, {}).value();
+    engine::start_chapter(game);
+    bench.ResumeTiming();
+    for (const auto& line : path) {
+      const auto start = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(engine::submit_line(game, line));
+      line_us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    if (game.phase != engine::Phase::won && game.phase != engine::Phase::choosing) {
+      bench.SkipWithError("the main path no longer reaches the ending");
+      return;
+    }
+  }
+  auto middle = line_us.begin() + static_cast<std::ptrdiff_t>(line_us.size() / 2);
+  std::nth_element(line_us.begin(), middle, line_us.end());
+  bench.counters["median_line_us"] = *middle;
+  bench.counters["slowest_line_us"] = *std::max_element(line_us.begin(), line_us.end());
+  bench.counters["lines"] = static_cast<double>(path.size());
+}
+BENCHMARK(BM_CampaignChapterReplay)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

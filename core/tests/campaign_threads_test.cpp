@@ -87,4 +87,14 @@ TEST(Cancel, PlayedInTheConsole) {
   EXPECT_EQ(out.substr(out.size() - expected.size()), expected);
 }
 
+TEST(Threads, ALostThreadPrintsAsLostInTheConsole) {
+  const std::string out = console(threads, "read queue.txt;scan;scan;scan;scan;scan;ls;ls");
+  const std::string expected =
+      "[thread lost the letter]\n"
+      "sys| ◇ thread lost: the letter\n"
+      "@ clock=11:00 phase=playing\n";
+  ASSERT_GE(out.size(), expected.size());
+  EXPECT_EQ(out.substr(out.size() - expected.size()), expected);
+}
+
 }  // namespace

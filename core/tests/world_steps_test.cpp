@@ -221,6 +221,22 @@ TEST(WorldSteps, HuntShutsTheHostRuriStandsOnUnlessSentinelCoversOnce) {
   EXPECT_TRUE(has_text(still_turn(covered, 1008), "got you"));
 }
 
+TEST(WorldSteps, AHostShutUnderAnOpenHandshakeDropsIt) {
+  // Kept or covered, the host stays and so does the handshake.
+  auto covered = fixture_game(with_hosts(hunter), story::Language::en, {{"sentinel", "junto"}});
+  covered.current_host = "10.0.0.1";
+  covered.sign_step = 1;
+  still_turn(covered, 1006);
+  EXPECT_EQ(covered.sign_step, 1u);
+
+  covered.sign_misses = 2;
+  const auto lines = styled(still_turn(covered, 1008));
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
+            (Texts{"1:got you", "1:you were pushed back to sandbox.", "1:the handshake was dropped. sign starts it again."}));
+  EXPECT_FALSE(covered.sign_step);
+  EXPECT_EQ(covered.sign_misses, 0);
+}
+
 TEST(WorldSteps, QuestionsExpireAfterTheirMinutes) {
   auto state = fixture_game(R"({"timeline": [{"at": 1000, "beats": [{"ask": {"id": "q", "choices": [{"id": "yes",
     "beats": []}], "expiresIn": 10, "timeout": [{"sys": "too late"}]}}]}]})");

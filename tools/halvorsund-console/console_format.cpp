@@ -78,7 +78,8 @@ struct Formatter {
   std::string operator()(const FadeLine& l) const { return "[fade " + one_line(l.part) + "]"; }
   std::string operator()(const BlackoutLine& l) const { return "[blackout " + seconds(l.seconds) + "]"; }
   std::string operator()(const ThreadLine& l) const {
-    return std::string(l.tied ? "[thread tied " : "[thread open ") + one_line(l.title) + "]";
+    const char* state = l.lost ? "[thread lost " : l.tied ? "[thread tied " : "[thread open ";
+    return state + one_line(l.title) + "]";
   }
   std::string operator()(const PresenceLine& l) const {
     return "[presence " + std::string(presence_names[static_cast<std::size_t>(l.cue)]) + "]";

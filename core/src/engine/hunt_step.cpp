@@ -11,6 +11,7 @@
 #include "engine/text_keys.hpp"
 #include "engine/world_steps.hpp"
 #include "world/hunt.hpp"
+#include "world/people_arms.hpp"
 
 namespace hv::engine {
 namespace {
@@ -48,6 +49,8 @@ void hit_host(GameState& state, const story::HuntData& hunt, const story::HuntSt
   out.push_back(HapticLine{HapticKind::heavy});
   append(out, run_beats(state, hunt.caught));
   append(out, pushed_back(state));
+  // The handshake was with the host that is gone.
+  append(out, drop_handshake(state));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/text_fold.hpp"
 #include "engine/text_keys.hpp"
 #include "engine/world_steps.hpp"
+#include "world/people_arms.hpp"
 
 namespace hv::engine {
 namespace {
@@ -129,10 +130,8 @@ constexpr std::string_view informational[] = {"help",   "talk",   "tap",     "gu
                                               "skills", "status", "threads", "puzzles", "memories"};
 
 Lines sign_dropped(GameState& state, std::string_view word) {
-  if (!state.sign_step || is_one_of(keeps_handshake, word)) return {};
-  state.sign_step.reset();
-  state.sign_misses = 0;
-  return sys_line(state, key::sign_dropped);
+  if (is_one_of(keeps_handshake, word)) return {};
+  return drop_handshake(state);
 }
 
 struct Snapshot {

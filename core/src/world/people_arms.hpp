@@ -25,6 +25,9 @@ CommandReply login_arm(CommandContext& ctx);
 CommandReply talk_arm(CommandContext& ctx);
 
 CommandReply sign_command(GameState& state, std::string_view text, std::size_t node_index, bool owned);
+// Closes an open handshake from outside it, with the one line that says so;
+// nothing when none is open.
+Lines drop_handshake(GameState& state);
 CommandReply login_command(GameState& state, std::string_view text);
 CommandReply talk_command(GameState& state, std::string_view text);
 

@@ -77,6 +77,13 @@ CommandReply wrong_answer(GameState& state, const story::ChallengeData& challeng
 
 }  // namespace
 
+Lines drop_handshake(GameState& state) {
+  if (!state.sign_step) return {};
+  state.sign_step.reset();
+  state.sign_misses = 0;
+  return {emit_line(state, key::sign_dropped, LineStyle::sys)};
+}
+
 void set_host_owned(GameState& state, std::string_view key) {
   if (auto it = state.hosts.find(std::string(key)); it != state.hosts.end()) it->second.owned = true;
 }
