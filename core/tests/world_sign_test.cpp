@@ -79,7 +79,7 @@ TEST(Sign, AnUnrelatedCommandDropsTheHandshake) {
   state.learned = {"chave:ana"};
   play(state, {"sign", "reply mingau"});
   EXPECT_EQ(state.sign_step, 1u);
-  EXPECT_EQ(texts(submit_line(state, "ls")).front(), "the handshake was dropped. sign starts it again.");
+  EXPECT_EQ(texts(submit_line(state, "ls")).front(), "the gateway closed the handshake. sign starts over.");
   EXPECT_FALSE(state.sign_step);
   EXPECT_EQ(styled(submit_line(state, "sign")).back(), cat_prompt);
   // From a host without a handshake, an open one repeats its question.

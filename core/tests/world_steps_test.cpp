@@ -232,7 +232,7 @@ TEST(WorldSteps, AHostShutUnderAnOpenHandshakeDropsIt) {
   covered.sign_misses = 2;
   const auto lines = styled(still_turn(covered, 1008));
   EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
-            (Texts{"1:got you", "1:you were pushed back to sandbox.", "1:the handshake was dropped. sign starts it again."}));
+            (Texts{"1:got you", "1:you were pushed back to sandbox.", "1:the gateway closed the handshake. sign starts over."}));
   EXPECT_FALSE(covered.sign_step);
   EXPECT_EQ(covered.sign_misses, 0);
 }
