@@ -20,7 +20,7 @@ using hv::testing::styled;
 using hv::testing::texts;
 using hv::testing::world_print;
 
-constexpr const char* archive = "w-mech/archive.en.json";
+constexpr const char* archive = "commands/archive.en.json";
 
 void hold(Play& play, std::initializer_list<const char*> files) {
   for (const auto* file : files) play.line(std::string("read ") + file);

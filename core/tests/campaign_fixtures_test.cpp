@@ -12,7 +12,7 @@ namespace {
 
 // The console's output after its opening lines (from the first status line on).
 std::string play(const std::string& document, const std::string& script) {
-  const std::string out = hv::testing::console("w-steps/" + document, script);
+  const std::string out = hv::testing::console("world/" + document, script);
   const auto first = out.find("@ clock=");
   return first == std::string::npos ? out : out.substr(first);
 }
@@ -96,6 +96,40 @@ TEST(CampaignFixtures, TimeAloneEndsAChapterThatEndsAtItsDeadline) {
       "@ clock=16:50 phase=won\n";
   ASSERT_GE(out.size(), tail.size()) << out;
   EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
+}
+
+}  // namespace
+
+namespace {
+
+// The gateway's handshake in the console: a wrong answer costs a minute and
+// asks again, the right ones take the host, and taking it opens the ending.
+TEST(CampaignFixtures, TheSignHandshakeTakesTheGateway) {
+  const std::string out = hv::testing::console(
+      "people/lab.json",
+      "scan;link 10.0.0.2;read voices.txt;impersonate ana;ask bo open the folder;link 10.0.0.3;read key.txt;"
+      "link 10.0.0.5;sign;reply rex;reply mingau;reply bauru;reply yes");
+  const std::string handshake =
+      "sys| key accepted\n"
+      "hl| your cat?\n"
+      "      answer: reply <answer>\n"
+      "@ clock=17:44 phase=playing\n"
+      "[glitch 0.2]\n"
+      "err| no match.\n"
+      "hl| your cat?\n"
+      "      answer: reply <answer>\n"
+      "@ clock=17:45 phase=playing\n"
+      "ok| match.\n"
+      "hl| your city?\n"
+      "      answer: reply <answer>\n"
+      "@ clock=17:46 phase=playing\n"
+      "ok| match. done.\n"
+      "ok| tunnel signed\n"
+      "sys| the ending opens\n"
+      "@ clock=17:47 phase=choosing\n"
+      "ok| gone\n";
+  EXPECT_NE(out.find(handshake), std::string::npos) << out;
+  EXPECT_EQ(out.substr(out.size() - std::string("@ clock=17:47 phase=won\n").size()), "@ clock=17:47 phase=won\n");
 }
 
 }  // namespace

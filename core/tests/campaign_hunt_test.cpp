@@ -14,7 +14,7 @@ using hv::testing::styled;
 using hv::testing::texts;
 using hv::testing::world_print;
 
-constexpr const char* pursuit = "w-mech/hunt.en.json";
+constexpr const char* pursuit = "commands/hunt.en.json";
 
 TEST(Trace, FollowsTheHunter) {
   struct Case {
@@ -51,7 +51,7 @@ TEST(Trace, NamesTheShutHostsAndWhatTheSweepTook) {
   play.state.closed_hosts = {"lab", "gone", "desk"};
   EXPECT_EQ(styled(play.line("trace")).back(), "3:shut down: ws-venn, lab-01");
 
-  Play sweep("w-mech/archive.en.json");
+  Play sweep("commands/archive.en.json");
   EXPECT_EQ(styled(sweep.line("trace")), std::vector<std::string>{"3:no one is after you here."});
   sweep.state.sweep_start = 600;
   EXPECT_EQ(styled(sweep.line("trace")), std::vector<std::string>{"9:LETHE has already taken: (none)."});

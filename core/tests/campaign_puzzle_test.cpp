@@ -14,7 +14,7 @@ using hv::testing::styled;
 using hv::testing::texts;
 using hv::testing::world_print;
 
-constexpr const char* games = "w-mech/puzzles.en.json";
+constexpr const char* games = "commands/puzzles.en.json";
 
 struct Games : Play {
   Games() : Play(games) { line("read chat.txt"); }

@@ -13,7 +13,7 @@ using hv::testing::Play;
 using hv::testing::styled;
 using hv::testing::world_print;
 
-constexpr const char* threads = "w-mech/threads.en.json";
+constexpr const char* threads = "commands/threads.en.json";
 
 TEST(Threads, ListedInTheOrderOpenedWhateverTheirState) {
   Play play(threads);
