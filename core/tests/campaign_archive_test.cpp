@@ -173,8 +173,7 @@ TEST(Archive, PlayedInTheConsole) {
       "@ clock=10:18 phase=playing\n"
       "err| you do not have that: first. memories shows what you carry.\n"
       "@ clock=10:18 phase=playing\n";
-  ASSERT_GE(out.size(), expected.size());
-  EXPECT_EQ(out.substr(out.size() - expected.size()), expected);
+  EXPECT_TRUE(hv::testing::ends_with(out, expected));
 }
 
 TEST(SweepCrossing, RefusedAwayFromTheChannelAndWhenTooHeavy) {

@@ -1,6 +1,7 @@
 // Small chapters played through the text console, each showing one mechanism
 // of the world: the hunter shutting the host Ruri stands on, a purge at full
-// attention, the ending's choices and the deadline of a chapter that ends.
+// attention, the ending's choices, the deadline of a chapter that ends and
+// the gateway's handshake.
 
 #include <gtest/gtest.h>
 
@@ -53,8 +54,7 @@ TEST(CampaignFixtures, FullAttentionOnAMonitoredHostPurges) {
       "err| ▼ consciousness: level 0\n"
       "ruri| › Darker.\n"
       "@ clock=16:48 phase=playing\n";
-  ASSERT_GE(out.size(), tail.size()) << out;
-  EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
+  EXPECT_TRUE(hv::testing::ends_with(out, tail));
 }
 
 TEST(CampaignFixtures, EachChoiceOpensOnlyWhenItsConditionHolds) {
@@ -94,13 +94,8 @@ TEST(CampaignFixtures, TimeAloneEndsAChapterThatEndsAtItsDeadline) {
       "@ clock=16:50 phase=won\n"
       "sys| the chapter is over. restart begins it again.\n"
       "@ clock=16:50 phase=won\n";
-  ASSERT_GE(out.size(), tail.size()) << out;
-  EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
+  EXPECT_TRUE(hv::testing::ends_with(out, tail));
 }
-
-}  // namespace
-
-namespace {
 
 // The gateway's handshake in the console: a wrong answer costs a minute and
 // asks again, the right ones take the host, and taking it opens the ending.
@@ -129,7 +124,7 @@ TEST(CampaignFixtures, TheSignHandshakeTakesTheGateway) {
       "@ clock=17:47 phase=choosing\n"
       "ok| gone\n";
   EXPECT_NE(out.find(handshake), std::string::npos) << out;
-  EXPECT_EQ(out.substr(out.size() - std::string("@ clock=17:47 phase=won\n").size()), "@ clock=17:47 phase=won\n");
+  EXPECT_TRUE(hv::testing::ends_with(out, "@ clock=17:47 phase=won\n"));
 }
 
 }  // namespace

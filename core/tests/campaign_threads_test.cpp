@@ -83,8 +83,7 @@ TEST(Cancel, PlayedInTheConsole) {
       "plain| loose threads (what you noticed about people):\n"
       "ok|   ◆ the letter · tied\n"
       "@ clock=10:08 phase=playing\n";
-  ASSERT_GE(out.size(), expected.size());
-  EXPECT_EQ(out.substr(out.size() - expected.size()), expected);
+  EXPECT_TRUE(hv::testing::ends_with(out, expected));
 }
 
 TEST(Threads, ALostThreadPrintsAsLostInTheConsole) {
@@ -93,8 +92,7 @@ TEST(Threads, ALostThreadPrintsAsLostInTheConsole) {
       "[thread lost the letter]\n"
       "sys| ◇ thread lost: the letter\n"
       "@ clock=11:00 phase=playing\n";
-  ASSERT_GE(out.size(), expected.size());
-  EXPECT_EQ(out.substr(out.size() - expected.size()), expected);
+  EXPECT_TRUE(hv::testing::ends_with(out, expected));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <sys/wait.h>
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <string>
 
@@ -37,6 +39,15 @@ inline ConsoleRun run_console(const std::string& arguments, const std::string& i
   const int status = pclose(pipe);
   result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
+}
+
+// Whether the console's output ends with these lines; on failure the whole
+// output is shown.
+inline ::testing::AssertionResult ends_with(const std::string& out, const std::string& tail) {
+  if (out.size() >= tail.size() && out.compare(out.size() - tail.size(), tail.size(), tail) == 0) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "the output does not end with:\n" << tail << "\nit is:\n" << out;
 }
 
 }  // namespace hv::testing

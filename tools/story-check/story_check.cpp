@@ -44,7 +44,7 @@ bool report(std::ostream& out, const std::string& label, std::size_t bytes, cons
 }
 
 // The two built-in text tables: their key counts, then every broken rule.
-bool check_text_tables(std::ostream& out) {
+bool report_text_tables(std::ostream& out) {
   const auto pt = engine::builtin_text_table("pt-BR");
   const auto en = engine::builtin_text_table("en");
   out << "text pt-BR " << pt->texts().size() << " keys\n";
@@ -68,7 +68,7 @@ int check_catalogue(story::StoryLoader& loader, std::ostream& out) {
       all_read &= report(out, label, text->size(), story ? nullptr : &story.error());
     }
   }
-  return check_text_tables(out) && all_read ? 0 : 1;
+  return report_text_tables(out) && all_read ? 0 : 1;
 }
 
 int check_files(std::span<const std::string> paths, std::ostream& out) {
